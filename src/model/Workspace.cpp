@@ -1,0 +1,38 @@
+#include "model/Workspace.h"
+
+#include "model/Tables.h"
+
+namespace vt {
+
+void Workspace::Reset() {
+    for (int c = 1; c <= SlotCount; ++c) {
+        for (auto& power : Powers[c]) power.fill(BlankPower);
+        HOSets[c].fill(BlankSet);
+        IOSets[c].fill(BlankSet);
+        HealthTable[c] = {};
+        MaxHealthTable[c] = {};
+        AccuracyTable[c] = {};
+        Comparisons[c] = ComparisonRecord{};
+        ApplyDefaultLayout(Build[c]);
+        for (auto& totals : BonusTotals[c]) totals.fill(0.0);
+    }
+    CurrentComparison = 1;
+    CurrentArchetype = 1;
+}
+
+void Workspace::CommitPowerData(int c) {
+    HealthTable[c] = HealthTable[LoadBuffer];
+    MaxHealthTable[c] = MaxHealthTable[LoadBuffer];
+    Powers[c] = Powers[LoadBuffer];
+    AccuracyTable[c] = AccuracyTable[LoadBuffer];
+    HOSets[c] = HOSets[LoadBuffer];
+    IOSets[c] = IOSets[LoadBuffer];
+}
+
+void Workspace::CommitComparison(int c, bool withPowerData) {
+    Comparisons[c] = Comparisons[LoadBuffer];
+    Build[c] = Build[LoadBuffer];
+    if (withPowerData) CommitPowerData(c);
+}
+
+} // namespace vt

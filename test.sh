@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Extra arguments go to ctest.
+cd "$(dirname "$0")"
+source tools/setup.sh
+veltrane_install_packages
+veltrane_build build
+cd build
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --parallel "$(nproc)" "$@"
