@@ -1,0 +1,30 @@
+// The update archives' file codec: "Fast" (LZRW1/KH blocks) and "Good" (LZHUF).
+// The decompressor accepts both; a 4-byte signature tells them apart.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vt {
+
+enum class CompressMode { Good, Fast, Auto };
+
+struct CodecResult {
+    bool ok = false;
+    std::int64_t bytesWritten = 0;
+    std::string error; // the codec's message text when !ok
+};
+
+// Compresses input into output. Auto asks Advise first. On error the output
+// file is deleted.
+CodecResult CompressFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                         CompressMode mode);
+
+// Decompresses an archive of either method. On error the output file is deleted.
+CodecResult DecompressFile(const std::filesystem::path& input, const std::filesystem::path& output);
+
+// The method the compressor would choose for this file in Auto mode.
+CompressMode Advise(const std::filesystem::path& input);
+
+} // namespace vt
