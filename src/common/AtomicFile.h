@@ -11,7 +11,8 @@ namespace vt {
 // Writes bytes to a temporary file in the same folder, flushes it and renames it
 // over path. An existing file keeps its permission bits. On failure path is
 // untouched, the temporary file is removed and error receives the reason.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr);
 
 // Reads a whole file as bytes, refusing files larger than maxBytes.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,

@@ -17,7 +17,7 @@
 namespace vt {
 
 class IniFile {
-public:
+  public:
     IniFile() = default;
     explicit IniFile(std::string_view text);
 
@@ -52,7 +52,16 @@ public:
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view key);
 
-private:
+  private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // A section's header line and the line after its last line.
+    struct Range {
+        std::size_t header;
+        std::size_t end;
+    };
+    Range FindSection(std::string_view section) const;
+    std::size_t FindKey(Range range, std::string_view key) const;
+
     std::vector<std::string> lines_;
 };
 

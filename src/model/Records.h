@@ -13,15 +13,15 @@ namespace vt {
 // An array addressed 1..N; element 0 exists but is unused (or means "none").
 template <class T, std::size_t N> using OneBased = std::array<T, N + 1>;
 
-inline constexpr int LoadBuffer = 3;     // comparison slot used while a file is read
-inline constexpr int SlotCount = 3;      // comparison slots 1..3
+inline constexpr int LoadBuffer = 3; // comparison slot used while a file is read
+inline constexpr int SlotCount = 3;  // comparison slots 1..3
 inline constexpr int ArchetypeCount = 29;
 inline constexpr int MainArchetypeCount = 26;
 inline constexpr int ClassCount = 9;
 inline constexpr int ColumnCount = 3;
 inline constexpr int PositionCount = 9;
 inline constexpr int EnhSlotCount = 6;
-inline constexpr int PowerCount = 620;   // power index 0..620, 0 = no power
+inline constexpr int PowerCount = 620; // power index 0..620, 0 = no power
 inline constexpr int PowerKeyCount = 340;
 inline constexpr int HOSetCount = 30;
 inline constexpr int IOSetCount = 40;
@@ -38,7 +38,16 @@ inline constexpr int AccuracyRowCount = 6;
 
 enum Variant { Base = 0, Enhanced = 1, Strength = 2, SetBonus = 3, ActiveBonus = 4 };
 
-enum EnhClass { ecNone = 0, ecACC = 1, ecHEAL = 2, ecRECRED = 3, ecDEFBUF = 4, ecDAMRES = 5, ecFEAR = 6, ecTOHITDEBUFF = 7 };
+enum EnhClass {
+    ecNone = 0,
+    ecACC = 1,
+    ecHEAL = 2,
+    ecRECRED = 3,
+    ecDEFBUF = 4,
+    ecDAMRES = 5,
+    ecFEAR = 6,
+    ecTOHITDEBUFF = 7
+};
 
 enum EnhGrade { egNone = 0, egTO = 1, egDO = 2, egSO = 3, egHO = 4, egIO = 5 };
 
@@ -51,7 +60,14 @@ enum Rank { rkMinion = 0, rkLieutenant = 1, rkBoss = 2, rkAV = 3 };
 enum ResultType { rtMission = 1, rtAlpha = 2, rtPostAlpha = 3 };
 
 // Rows of AccuracyTable.
-enum AccuracyRow { arMinion = 0, arLieutenant = 1, arBoss = 2, arAV = 3, arPlayerToHit = 4, arChillingEmbrace = 5 };
+enum AccuracyRow {
+    arMinion = 0,
+    arLieutenant = 1,
+    arBoss = 2,
+    arAV = 3,
+    arPlayerToHit = 4,
+    arChillingEmbrace = 5
+};
 
 using TypedValues = std::array<double, DamageTypeCount>;
 using PositionValues = std::array<double, PositionTypeCount>;

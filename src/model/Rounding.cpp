@@ -17,7 +17,11 @@ double RoundHalfAway(double value, double scale) {
 
 } // namespace
 
-double RoundTo2(double value) { return RoundHalfAway(value, 100.0); }
-double RoundTo3(double value) { return RoundHalfAway(value, 1000.0); }
+double RoundTo2(double value) {
+    return RoundHalfAway(value, 100.0);
+}
+double RoundTo3(double value) {
+    return RoundHalfAway(value, 1000.0);
+}
 
 } // namespace vt

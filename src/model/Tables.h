@@ -14,9 +14,9 @@ using NameList26 = OneBased<std::string_view, MainArchetypeCount>;
 using NameList29 = OneBased<std::string_view, ArchetypeCount>;
 
 // Archetype entries 1..29.
-extern const NameList29 ArchetypeText;      // the main window's archetype and support lists
-extern const NameList29 ArchetypeNames;     // comparison-file section names ("Firey Aura")
-extern const NameList29 ArchetypeLongNames; // details, results, charts, export
+extern const NameList29 ArchetypeText;        // the main window's archetype and support lists
+extern const NameList29 ArchetypeNames;       // comparison-file section names ("Firey Aura")
+extern const NameList29 ArchetypeLongNames;   // details, results, charts, export
 extern const NameList26 ArchetypeResultNames; // the export's results table
 extern const OneBased<int, ArchetypeCount> ArchetypeClass;
 extern const OneBased<int, ArchetypeCount> MainColumn;
@@ -31,7 +31,7 @@ extern const OneBased<std::string_view, EnhClassCount> EnhClassShortNames;
 extern const OneBased<std::string_view, EnhClassCount> EnhClassCodes; // "ACC" .. "TOHITDEBUFF"
 extern const OneBased<std::string_view, 5> GradeNames;                // by EnhGrade
 extern const OneBased<std::string_view, OriginCount> OriginNames;
-extern const OneBased<std::string_view, ColumnCount> ColumnNames;     // "Primary", "Secondary", "Pool"
+extern const OneBased<std::string_view, ColumnCount> ColumnNames; // "Primary", "Secondary", "Pool"
 
 // Power names 0..620 (0 and unlisted indices empty); section names of the
 // power data file and power titles.

@@ -44,6 +44,8 @@ struct Workspace {
     void CommitComparison(int c, bool withPowerData);
 };
 
-inline std::unique_ptr<Workspace> MakeWorkspace() { return std::make_unique<Workspace>(); }
+inline std::unique_ptr<Workspace> MakeWorkspace() {
+    return std::make_unique<Workspace>();
+}
 
 } // namespace vt
