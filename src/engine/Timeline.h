@@ -1,0 +1,36 @@
+// The activation timeline: a mission of fights separated by rests on which one
+// click power is played, used whenever it has recharged and the usage rule
+// allows. The variants differ only in what they count. BuffUptime and
+// RestTimeline zero engine.RestUse on entry and fill it; HealUses adds to it.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace vt {
+
+// The shape of a mission as every variant sees it.
+struct MissionShape {
+    int Fights = 0;         // nF
+    double FightLength = 0; // fightLen
+    double Total = 0;       // seconds of the whole mission
+    double FightEnd = 0;    // the whole mission when there are no rests
+};
+MissionShape GetMissionShape(const ComparisonRecord& comparison);
+
+// Share of fight time the effect runs (dur / cycle without simulating when
+// dur >= cycle); RestUse[i] receives the seconds of effect in the rest after
+// fight i. always forces every ready power to be used.
+double BuffUptime(Engine& engine, int c, bool always, double cycle, double dur);
+
+// Per fight: uses of the power (countUses), or effect ends inside fights.
+double ActivationCount(Engine& engine, int c, bool countUses, double cycle, double dur);
+
+// Uses per fight; with restUse the power is also used in rests, and amount is
+// added to RestUse[fight] for each use made there. RestUse is not zeroed.
+double HealUses(Engine& engine, int c, bool restUse, double amount, double cycle, double dur);
+
+// The Rest power, usable only out of combat: RestUse[i] receives the seconds
+// actually rested in the rest after fight i.
+void RestTimeline(Engine& engine, int c, double cycle);
+
+} // namespace vt
