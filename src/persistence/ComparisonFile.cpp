@@ -1,0 +1,237 @@
+#include "persistence/ComparisonFile.h"
+
+#include "model/Paths.h"
+#include "model/PowerFileReader.h"
+#include "model/Tables.h"
+#include "persistence/ProfileValues.h"
+#include "persistence/SlotList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace vt {
+
+namespace {
+
+constexpr std::string_view HeaderSection = "Header";
+constexpr std::string_view SettingsSection = "Settings";
+// A file without a title reads as this and is refused.
+constexpr std::string_view NoTitle = "????????";
+constexpr std::string_view EmptySlots = ",,,,,";
+
+std::string Key(std::string_view stem, std::string_view suffix) {
+    std::string key(stem);
+    key += suffix;
+    return key;
+}
+
+std::string Flag(bool value) {
+    return value ? "1" : "0";
+}
+
+void WriteBuild(IniFile& ini, const BuildTable& build) {
+    for (int at = 1; at <= ArchetypeCount; ++at) {
+        const std::string_view section = ArchetypeNames[at];
+        for (int column = 1; column <= ColumnCount; ++column) {
+            for (int position = 1; position <= PositionCount; ++position) {
+                const BuildSlotRecord& slot = build[at][column][position];
+                const std::string_view stem = PowerStem(slot);
+                if (stem.empty()) continue;
+                ini.WriteBool(section, Key(stem, " Active"), slot.Active);
+                ini.WriteBool(section, Key(stem, " IO Set Include"), slot.IOSetInclude);
+                ini.WriteString(section, Key(stem, " Slots"), FormatSlotList(slot.Slots));
+            }
+        }
+    }
+}
+
+void ReadSettings(const IniFile& ini, ComparisonRecord& r) {
+    const auto integer = [&](std::string_view key, std::int32_t def) {
+        return ReadInt32(ini, SettingsSection, key, def);
+    };
+    r.PlayerLevel = integer("PlayerLevel", 50);
+    r.Origin = integer("PlayerOrigin", 1);
+    r.Hesitation = integer("Hesitation", 0);
+    r.MinimumHealth = integer("MinimumHealth", 30) / 100.0;
+    r.ResultType = integer("ResultType", rtMission);
+    r.KheldianBuff = integer("KheldianBuff", 2);
+    r.Disturbed = integer("Disturbed", 30);
+    r.FightDuration = integer("FightDuration", 40);
+    r.Rest = integer("RestDuration", 40);
+    r.Defeated = integer("Defeated", 20);
+    r.PowerFile = ini.ReadString(SettingsSection, "PowerFileName", "");
+    r.CycleGroups = ini.ReadBool(SettingsSection, "Cycle Group", true);
+    r.Streakbreaker = ini.ReadBool(SettingsSection, "Streakbreaker", true);
+    r.GroupSize = integer("GroupSize", 14);
+    r.Groups = integer("Groups", 10);
+    r.Minion = integer("Minion", 4);
+    r.Lt = integer("Lt", 2);
+    r.Boss = integer("Boss", 1);
+    r.AV = integer("AV", 0);
+    // Each ratio is a 32-bit value; the sum is taken wide so that odd files
+    // cannot overflow it.
+    const long long total = 0LL + r.Minion + r.Lt + r.Boss + r.AV;
+    r.RatioTotal = static_cast<std::int32_t>(std::clamp<long long>(
+        total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Reads every keyed position of the load buffer's build; false with the
+// offending key when a slot list does not parse.
+bool ReadBuild(const IniFile& ini, BuildTable& build, std::string& error) {
+    for (int at = 1; at <= ArchetypeCount; ++at) {
+        const std::string_view section = ArchetypeNames[at];
+        for (int column = 1; column <= ColumnCount; ++column) {
+            for (int position = 1; position <= PositionCount; ++position) {
+                BuildSlotRecord& slot = build[at][column][position];
+                const std::string_view stem = PowerStem(slot);
+                if (stem.empty()) continue;
+                slot.Active = ini.ReadBool(section, Key(stem, " Active"), false);
+                slot.IOSetInclude = ini.ReadBool(section, Key(stem, " IO Set Include"), false);
+                const std::string slotsKey = Key(stem, " Slots");
+                if (!ParseSlotList(ini.ReadString(section, slotsKey, EmptySlots), slot.Slots)) {
+                    error = "Bad slot list in [" + std::string(section) + "] " + slotsKey;
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Steps up to the power data file: everything lands in the load buffer.
+bool ReadIntoLoadBuffer(Workspace& ws, const std::filesystem::path& file,
+                        const std::filesystem::path& programFolder, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        error = "File does not exist: " + file.string();
+        return false;
+    }
+    IniFile ini;
+    if (!LoadProfile(file, ini, error)) return false;
+
+    ComparisonRecord& buffer = ws.Comparisons[LoadBuffer];
+    buffer.Title = ini.ReadString(HeaderSection, "Title", NoTitle);
+    if (buffer.Title == NoTitle) {
+        error = "No title in " + file.string();
+        return false;
+    }
+    buffer.AT = ReadInt32(ini, HeaderSection, "AT", ws.CurrentArchetype);
+    ReadSettings(ini, buffer);
+    if (!ReadBuild(ini, ws.Build[LoadBuffer], error)) return false;
+    buffer.FileName = file.string();
+
+    if (buffer.PowerFile.empty()) return true;
+    const std::string powerFile = AbsolutePath(buffer.PowerFile, programFolder);
+    PowerFileHeader header;
+    if (ReadPowerFile(ws, powerFile, header, error) != lrLoaded) return false;
+    buffer.PowerFile = powerFile;
+    buffer.PowerFileTitle = header.Title;
+    buffer.ED = header.ED;
+    buffer.ToHitResist = header.ToHitResist;
+    buffer.ScaledDefence = header.ScaledDefence;
+    return true;
+}
+
+// Copies the load buffer into slot c; without a power data file the slot keeps
+// its data and the fields that describe it.
+void Commit(Workspace& ws, int c) {
+    if (c == LoadBuffer) return;
+    const bool withPowerData = !ws.Comparisons[LoadBuffer].PowerFile.empty();
+    const ComparisonRecord own = ws.Comparisons[c];
+    ws.CommitComparison(c, withPowerData);
+    if (withPowerData) return;
+    ComparisonRecord& r = ws.Comparisons[c];
+    r.PowerFile = own.PowerFile;
+    r.PowerFileTitle = own.PowerFileTitle;
+    r.ED = own.ED;
+    r.ToHitResist = own.ToHitResist;
+    r.ScaledDefence = own.ScaledDefence;
+}
+
+} // namespace
+
+std::string_view PowerStem(const BuildSlotRecord& position) {
+    if (position.PowerKey < 1 || position.PowerKey > PowerKeyCount) return {};
+    return PowerKeyNames[position.PowerKey];
+}
+
+std::vector<std::pair<std::string_view, std::string>>
+SettingsEntries(const ComparisonRecord& r, const std::filesystem::path& programFolder) {
+    return {
+        {"PlayerLevel", std::to_string(r.PlayerLevel)},
+        {"PlayerOrigin", std::to_string(r.Origin)},
+        {"Hesitation", std::to_string(r.Hesitation)},
+        {"MinimumHealth", std::to_string(std::llround(r.MinimumHealth * 100))},
+        {"ResultType", std::to_string(r.ResultType)},
+        {"KheldianBuff", std::to_string(r.KheldianBuff)},
+        {"Disturbed", std::to_string(r.Disturbed)},
+        {"FightDuration", std::to_string(r.FightDuration)},
+        {"RestDuration", std::to_string(r.Rest)},
+        {"Defeated", std::to_string(r.Defeated)},
+        {"PowerFileName", RelativePath(r.PowerFile, programFolder)},
+        {"Cycle Group", Flag(r.CycleGroups)},
+        {"Streakbreaker", Flag(r.Streakbreaker)},
+        {"GroupSize", std::to_string(r.GroupSize)},
+        {"Groups", std::to_string(r.Groups)},
+        {"Minion", std::to_string(r.Minion)},
+        {"Lt", std::to_string(r.Lt)},
+        {"Boss", std::to_string(r.Boss)},
+        {"AV", std::to_string(r.AV)},
+    };
+}
+
+FileOutcome SaveSet(Workspace& ws, const std::filesystem::path& file,
+                    const std::filesystem::path& programFolder, RecentFiles& recent) {
+    FileOutcome outcome;
+    const auto fail = [&] {
+        outcome.Kind = MessageKind::Warning;
+        outcome.Message = SaveErrorText;
+        return outcome;
+    };
+
+    // Saving over a file keeps the keys it holds that are not ours, so a file
+    // that exists but cannot be read is not replaced.
+    IniFile ini;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !LoadProfile(file, ini, outcome.Reason)) return fail();
+
+    const int c = ws.CurrentComparison;
+    ComparisonRecord& comparison = ws.Comparisons[c];
+    ini.WriteString(HeaderSection, "Version", FileVersion);
+    ini.WriteString(HeaderSection, "Title", comparison.Title);
+    ini.WriteInteger(HeaderSection, "AT", ws.CurrentArchetype);
+    for (const auto& [key, value] : SettingsEntries(comparison, programFolder))
+        ini.WriteString(SettingsSection, key, value);
+    WriteBuild(ini, ws.Build[c]);
+    if (!ini.Save(file, &outcome.Reason)) return fail();
+
+    comparison.FileName = file.string();
+    AddPreviousFile(recent, ws);
+    outcome.Ok = true;
+    outcome.Kind = MessageKind::Information;
+    outcome.Message = SaveCompleteText;
+    return outcome;
+}
+
+FileOutcome LoadSet(Workspace& ws, const std::string& path, const std::filesystem::path& programFolder,
+                    bool silent, RecentFiles& recent) {
+    FileOutcome outcome;
+    const std::filesystem::path file = AbsolutePath(path, programFolder);
+    outcome.Ok = ReadIntoLoadBuffer(ws, file, programFolder, outcome.Reason);
+    if (outcome.Ok) Commit(ws, ws.CurrentComparison);
+    if (silent) return outcome;
+
+    if (outcome.Ok) {
+        AddPreviousFile(recent, ws);
+        outcome.Kind = MessageKind::Information;
+        outcome.Message = LoadCompleteText;
+    } else {
+        outcome.Kind = MessageKind::Warning;
+        outcome.Message = LoadErrorText;
+    }
+    return outcome;
+}
+
+} // namespace vt

@@ -1,0 +1,23 @@
+#include "persistence/ProfileValues.h"
+
+#include "common/AtomicFile.h"
+
+#include <limits>
+
+namespace vt {
+
+bool LoadProfile(const std::filesystem::path& path, IniFile& ini, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, &error, MaxProfileBytes)) return false;
+    ini = IniFile(bytes);
+    return true;
+}
+
+std::int32_t ReadInt32(const IniFile& ini, std::string_view section, std::string_view key, std::int32_t def) {
+    const long long value = ini.ReadInteger(section, key, def);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return def;
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace vt

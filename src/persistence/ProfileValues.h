@@ -1,0 +1,26 @@
+// Reading the program's own profile files: bounded in size and with integers
+// kept to the 32-bit fields they fill.
+#pragma once
+
+#include "common/IniFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+// Comparison and preferences files are a few hundred kilobytes at most; a
+// larger file is not one of ours and is refused rather than searched.
+inline constexpr std::uintmax_t MaxProfileBytes = 1u << 20;
+
+// Reads path into ini; false (with the reason) when it is missing, unreadable
+// or larger than MaxProfileBytes.
+bool LoadProfile(const std::filesystem::path& path, IniFile& ini, std::string& error);
+
+// An integer key that does not fit 32 bits reads as def, like any other value
+// that is not a number.
+std::int32_t ReadInt32(const IniFile& ini, std::string_view section, std::string_view key, std::int32_t def);
+
+} // namespace vt
