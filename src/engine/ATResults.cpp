@@ -1,0 +1,461 @@
+#include "engine/ATResults.h"
+
+#include "engine/Accuracy.h"
+#include "engine/Aggregation.h"
+#include "engine/HealthBudget.h"
+#include "engine/SurvivalModel.h"
+#include "engine/Timeline.h"
+#include "model/Tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+constexpr int MaxGroupCycle = 99; // the largest group size the scenario box offers
+
+TypedValues BonusTyped(const BonusTotalsRecord& totals, int start) {
+    TypedValues values{};
+    for (int t = 0; t < DamageTypeCount; ++t) values[t] = totals[start + t];
+    return values;
+}
+
+// One pass of one entry: the support merge, the power scan and the shown
+// defences, working on the pass's record.
+class EntryPass {
+  public:
+    EntryPass(Engine& engine, int c, int entry)
+        : engine_(engine), ws_(engine.Model), c_(c), entry_(entry), class_(ArchetypeClass[entry]),
+          comparison_(engine.Model.Comparisons[c]), R_(engine.Working(c, entry)),
+          alpha_(comparison_.ResultType == rtAlpha), g_(engine.Pass.GroupSize),
+          meleeTargets_(g_ * engine.Ratios.MeleeDistance) {}
+
+    void MergeSupport();
+    bool ArmourAvailable() const;
+    void ScanPowers();
+    void ShownDefences();
+
+  private:
+    double Cycle(const PowerRecord& enhanced) const {
+        return enhanced.Recharge + enhanced.Activation + comparison_.Hesitation;
+    }
+    double Hit(int L, double accuracy) const { return PlayerHitChance(ws_, c_, entry_, L, accuracy); }
+    double DebuffEff(int L) const { return DebuffEffectiveness(ws_, c_, L); }
+    bool Counts(const BuildSlotRecord& slot) const;
+    // A free heal entry (index 1..15), or 0 when the table is full.
+    int NewHealEntry();
+    // A free timed regeneration block (1..9), or nullptr when all are taken.
+    RestRow* NewTimedRegen();
+    double StackOpening(double cycle, double duration) const;
+
+    void ScanPower(int column, int position, int p, bool restPower);
+    void AddHeal(int p, const PowerRecord& B, const PowerRecord& E);
+    void AddFearAura(int p, const PowerRecord& B, const PowerRecord& E);
+    void AddResistance(int p, const PowerRecord& B, const PowerRecord& E);
+    void AddRegeneration(const PowerRecord& B, const PowerRecord& E, bool restPower);
+    void AddActiveRegeneration(const PowerRecord& E, const PowerRecord& AB, bool restPower);
+
+    Engine& engine_;
+    const Workspace& ws_;
+    const int c_;
+    const int entry_;
+    const int class_;
+    const ComparisonRecord& comparison_;
+    ArchetypeResult& R_;
+    const bool alpha_;
+    const int g_;
+    const double meleeTargets_;
+    int timedRegenCount_ = 1; // o
+};
+
+int EntryPass::NewHealEntry() {
+    HealTableRecord& table = engine_.HealTable;
+    if (table.Count >= MaxHealEntries) return 0;
+    return ++table.Count;
+}
+
+RestRow* EntryPass::NewTimedRegen() {
+    if (timedRegenCount_ >= TimedRegenBlocks) return nullptr;
+    return &R_.TimedRegen[timedRegenCount_++];
+}
+
+void EntryPass::MergeSupport() {
+    for (int k = MainArchetypeCount + 1; k <= ArchetypeCount; ++k) {
+        if (!TakesSupport(engine_, entry_, k)) continue;
+        const ArchetypeResult& S = engine_.Results[1][c_][k];
+        Add(R_.Resistance, S.Resistance);
+        Add(R_.TypedDefence, S.TypedDefence);
+        Add(R_.MeleeDefence, S.MeleeDefence);
+        Add(R_.RangedDefence, S.RangedDefence);
+        Add(R_.AoEDefence, S.AoEDefence);
+        R_.Regeneration += S.Regeneration;
+        for (int n = 1; n < TimedRegenBlocks; ++n) {
+            if (S.TimedRegen[n][0] == 0) continue;
+            if (RestRow* block = NewTimedRegen()) *block = S.TimedRegen[n];
+        }
+        R_.SupportHealthUptime = S.TimedHealthUptime;
+        R_.SupportHealthBonus = S.TimedHealthBonus;
+
+        const double divisor = ws_.HealthTable[c_][class_][MaxPlayerLevel];
+        const double ratio =
+            divisor == 0 ? 1.0 : ws_.HealthTable[c_][ArchetypeClass[k]][MaxPlayerLevel] / divisor;
+        const HealTableRecord& heals = engine_.SupportHeals[c_][k];
+        for (int j = 1; j <= heals.Count; ++j) {
+            const int m = NewHealEntry();
+            if (m == 0) break;
+            for (int L = 0; L < LevelDiffCount; ++L) {
+                HealEntry entry = heals.Rows[L][j];
+                entry.Amount = entry.Amount * ratio;
+                engine_.HealTable.Rows[L][m] = entry;
+            }
+        }
+    }
+}
+
+bool EntryPass::ArmourAvailable() const {
+    const int power = ws_.Build[c_][entry_][MainColumn[entry_]][1].PowerIndex;
+    return !ws_.Powers[c_][power][Base].Unavailable;
+}
+
+bool EntryPass::Counts(const BuildSlotRecord& slot) const {
+    if (slot.PowerKey <= 0 || slot.PowerKey > PowerKeyCount) return false;
+    if (slot.PowerIndex <= 0 || slot.PowerIndex > PowerCount || !slot.Active) return false;
+    const PowerRecord& base = ws_.Powers[c_][slot.PowerIndex][Base];
+    return !base.Unavailable && base.Apply && AvailableLevel[slot.PowerKey] <= comparison_.PlayerLevel &&
+           engine_.Pass.ArmourAvailable;
+}
+
+void EntryPass::ScanPowers() {
+    const auto& build = ws_.Build[c_][entry_];
+    for (int position = 1; position <= PositionCount; ++position) {
+        for (int column = 1; column <= ColumnCount; ++column) {
+            const BuildSlotRecord& slot = build[column][position];
+            if (Counts(slot)) ScanPower(column, position, slot.PowerIndex, slot.PowerKey == RestPowerKey);
+        }
+    }
+}
+
+double EntryPass::StackOpening(double cycle, double duration) const {
+    const int nF = engine_.Pass.Fights;
+    double opening = cycle / engine_.Pass.FightLength;
+    if (nF > 1 && comparison_.Rest < duration) {
+        opening = ((comparison_.Rest / duration) * (nF - 1) + 1) * opening / nF;
+    }
+    return std::min(opening, 1.0);
+}
+
+void EntryPass::AddHeal(int p, const PowerRecord& B, const PowerRecord& E) {
+    const int m = NewHealEntry();
+    if (m == 0) return;
+    const double cycle = Cycle(E);
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        HealEntry& heal = engine_.HealTable.Rows[L][m];
+        heal = HealEntry{};
+        heal.Cycle = cycle;
+        heal.HealthBonusDuration = E.Health != 0 ? E.Duration : 0;
+        if (E.Accuracy != 0) {
+            heal.Amount = Hit(L, E.Accuracy) * E.Heal;
+            heal.NeedsEnemies = 1;
+        } else {
+            heal.Amount = E.Heal;
+            heal.NeedsEnemies = 0;
+        }
+        if (B.HPV && p != StygianCircle) heal.Amount *= LimitTo(meleeTargets_, E.Cap);
+        if (p == StygianCircle) {
+            const double mix =
+                comparison_.Minion + 1.5 * comparison_.Lt + 2 * comparison_.Boss + 2.5 * comparison_.AV;
+            heal.Amount = LimitTo(meleeTargets_ * comparison_.Defeated / 100, E.Cap) * heal.Amount * mix /
+                          comparison_.RatioTotal;
+            heal.NeedsEnemies = 1;
+        }
+    }
+}
+
+void EntryPass::AddFearAura(int p, const PowerRecord& B, const PowerRecord& E) {
+    const double ratioTotal = comparison_.RatioTotal == 0 ? 1 : comparison_.RatioTotal;
+    const double cap = E.Cap;
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        const double dur =
+            (E.Duration + (comparison_.PlayerLevel - E.BaseLevel) * E.Duration * E.LevelIncrease) *
+            DebuffEff(L);
+        const double T = B.Recharge; // the pulse interval is not enhanced
+        const double h = Hit(L, E.Accuracy);
+
+        // The chance an enemy in reach is feared: caught by one of the n
+        // pulses inside a fear's duration, or by the part pulse after them.
+        // A fear that lasts no time fears nobody.
+        double coverage = 0;
+        if (dur != 0) {
+            const double n = std::trunc(T / dur);
+            double caught = 0;
+            for (double k = 1; k <= n; ++k) {
+                const double term = std::pow(1 - h, k - 1) * h;
+                // The terms shrink geometrically: once one no longer changes the
+                // sum, none after it will.
+                if (!(term > 0) || caught + term == caught) break;
+                caught += term;
+            }
+            coverage = std::min((T - std::trunc(dur) * n) / T * std::pow(1 - h, n) * h + caught, 1.0);
+        }
+        R_.FearCoverage[L] = coverage;
+
+        const auto feared = [&](int rankCount) {
+            const double w = rankCount / ratioTotal;
+            if (meleeTargets_ <= cap || cap == 0) return meleeTargets_ * coverage * w;
+            return meleeTargets_ * coverage * cap / g_ * w;
+        };
+        R_.FearedMinions[L] = feared(comparison_.Minion);
+        if (p == CloakOfFearBrute) R_.FearedLieutenants[L] = feared(comparison_.Lt);
+        const double undisturbed = 1 - comparison_.Disturbed / 100.0;
+        R_.FearedMinions[L] *= undisturbed;
+        R_.FearedLieutenants[L] *= undisturbed;
+
+        R_.SpecialUptime[L] = std::max(0.0, LimitTo(meleeTargets_ * coverage, cap) - R_.FearedMinions[L] -
+                                                R_.FearedLieutenants[L]) /
+                              (g_ - R_.FearedMinions[L] - R_.FearedLieutenants[L]);
+        AddScalar(R_.FearToHitDebuff[L], E.ToHitDebuff * DebuffEff(L));
+    }
+    R_.ToHitResistFlag = E.ToHitResist;
+}
+
+void EntryPass::AddResistance(int p, const PowerRecord& B, const PowerRecord& E) {
+    if (IsScalingPower(p)) {
+        AddScaled(R_.ScaledResistance, E.Resistance, 1);
+    } else if (IsSpecialPower(p)) {
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            const double f = p == Eclipse && !alpha_ ? Hit(L, E.Accuracy) * LimitTo(meleeTargets_, E.Cap) : 1;
+            AddScaled(R_.SpecialResistance[L], E.Resistance, f);
+        }
+    } else if (B.Duration != 0) {
+        const bool always = E.Health == 0 && E.Heal != 0;
+        AddScaled(R_.Resistance, E.Resistance, BuffUptime(engine_, c_, always, Cycle(E), E.Duration));
+    } else if (p == CosmicBalance || p == DarkSustenance) {
+        AddScaled(R_.Resistance, E.Resistance, comparison_.KheldianBuff);
+    } else {
+        AddScaled(R_.Resistance, E.Resistance, 1);
+    }
+}
+
+void EntryPass::AddRegeneration(const PowerRecord& B, const PowerRecord& E, bool restPower) {
+    if (E.Regen == 0) return;
+    if (restPower) {
+        RestTimeline(engine_, c_, Cycle(E));
+        R_.TimedRegen[0] = engine_.RestUse;
+        R_.TimedRegen[0][0] = E.Regen;
+    } else if (B.Duration != 0) {
+        R_.Regeneration += BuffUptime(engine_, c_, false, Cycle(E), E.Duration) * E.Regen;
+        if (RestRow* block = NewTimedRegen()) {
+            *block = engine_.RestUse;
+            (*block)[0] = E.Regen;
+        }
+    } else {
+        R_.Regeneration += E.Regen;
+        R_.PermanentRegeneration += E.Regen;
+    }
+}
+
+void EntryPass::AddActiveRegeneration(const PowerRecord& E, const PowerRecord& AB, bool restPower) {
+    if (AB.Regen == 0 || entry_ > MainArchetypeCount || alpha_) return;
+    const double cycle = Cycle(E);
+    if (restPower) {
+        RestRow* block = NewTimedRegen();
+        if (!block) return;
+        const int nF = engine_.Pass.Fights;
+        for (int i = 1; i <= std::min(nF - 1, MaxFights); ++i) {
+            (*block)[i] = std::min(R_.TimedRegen[0][i], AB.Duration);
+        }
+        (*block)[0] = AB.Regen;
+    } else if (AB.Duration != 0 && E.Recharge != 0 && AB.Duration < cycle) {
+        R_.Regeneration += BuffUptime(engine_, c_, false, cycle, AB.Duration) * AB.Regen;
+        if (RestRow* block = NewTimedRegen()) {
+            *block = engine_.RestUse;
+            (*block)[0] = AB.Regen;
+        }
+    } else {
+        R_.Regeneration += AB.Regen;
+        if (E.Accuracy == 0) R_.PermanentRegeneration += AB.Regen;
+    }
+}
+
+void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
+    const PowerVariants& variants = ws_.Powers[c_][p];
+    const PowerRecord& B = variants[Base];
+    const PowerRecord& E = variants[Enhanced];
+    const PowerRecord& AB = variants[ActiveBonus];
+    const bool special = IsSpecialPower(p);
+    const double cycle = Cycle(E);
+
+    if (E.Heal != 0 && !special && !alpha_) AddHeal(p, B, E);
+    if (IsFearAura(p) && !alpha_) AddFearAura(p, B, E);
+    if (E.ToHitDebuff != 0 && !IsFearAura(p) && !alpha_) {
+        for (int L = 0; L < LevelDiffCount; ++L)
+            AddScalar(R_.ToHitDebuffAura[L], E.ToHitDebuff * DebuffEff(L));
+        R_.AuraShare = LimitTo(meleeTargets_, E.Cap) / g_;
+        R_.ToHitResistFlag = E.ToHitResist;
+    }
+    const bool stackPosition = IsStackPosition(class_, column, position);
+    if (stackPosition && !alpha_) {
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            const double h = Hit(L, E.Accuracy);
+            R_.StackCount[L] = h * E.Duration / cycle;
+            R_.StackOpening[L] = StackOpening(cycle, E.Duration);
+            R_.StackFirst[L] = h;
+            AddScaled(R_.StackTypedDefence[L], E.Defence, 1);
+            AddScalar(R_.StackMeleeDefence[L], E.PositionDefence[ptMelee]);
+            AddScalar(R_.StackRangedDefence[L], E.PositionDefence[ptRanged]);
+            AddScalar(R_.StackAoEDefence[L], E.PositionDefence[ptAoE]);
+        }
+    }
+    AddResistance(p, B, E);
+
+    // Defence of click powers counts at full value, without uptime.
+    if (special) {
+        AddScaled(R_.SpecialTypedDefence, E.Defence, 1);
+        AddScalar(R_.SpecialMeleeDefence, E.PositionDefence[ptMelee]);
+        AddScalar(R_.SpecialRangedDefence, E.PositionDefence[ptRanged]);
+        AddScalar(R_.SpecialAoEDefence, E.PositionDefence[ptAoE]);
+    } else if (p != EnergyAbsorption && !IsInvincibility(p) && !stackPosition) {
+        AddScaled(R_.TypedDefence, E.Defence, 1);
+        AddScalar(R_.MeleeDefence, E.PositionDefence[ptMelee]);
+        AddScalar(R_.RangedDefence, E.PositionDefence[ptRanged]);
+        AddScalar(R_.AoEDefence, E.PositionDefence[ptAoE]);
+    }
+    if (IsInvincibility(p) && !alpha_) {
+        AddScaled(R_.ScalingDefence, E.DPVDefence, LimitTo(meleeTargets_, E.Cap));
+        AddScaled(R_.ScalingDefence, E.Defence, 1);
+    }
+    if (p == EnergyAbsorption && !alpha_) {
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            R_.StackCount[L] = E.Duration / cycle;
+            R_.StackOpening[L] = StackOpening(cycle, E.Duration);
+            R_.StackFirst[L] = 1;
+            AddScaled(R_.StackTypedDefence[L], E.DPVDefence, LimitTo(meleeTargets_, E.Cap));
+            AddScaled(R_.StackBaseDefence[L], E.Defence, 1);
+        }
+    }
+    if ((E.VillainDamage != 0 || E.VillainRecharge != 0) && !alpha_) {
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            AddScalar(R_.EnemyDamageDebuff[L], E.VillainDamage * DebuffEff(L));
+            AddScalar(R_.EnemyRechargeDebuff[L], E.VillainRecharge * DebuffEff(L));
+        }
+        R_.EnemiesAffected = LimitTo(meleeTargets_, E.Cap) / g_;
+    }
+    AddRegeneration(B, E, restPower);
+    if (E.RegenPV != 0 && !alpha_) R_.Regeneration += LimitTo(meleeTargets_, E.Cap) * E.RegenPV;
+    AddActiveRegeneration(E, AB, restPower);
+
+    if (special) {
+        R_.SpecialPower = p;
+        const double uptime = BuffUptime(engine_, c_, false, cycle, E.Duration);
+        R_.SpecialUptime.fill(uptime);
+        if (IsMomentOfGlory(p)) R_.SpecialLongUptime = BuffUptime(engine_, c_, false, cycle, E.Duration + 15);
+        if (!IsOverload(p)) R_.SpecialHealth = E.Health;
+        R_.SpecialCycle = cycle;
+        R_.SpecialDuration = E.Duration;
+    }
+    if (E.Health != 0 && (!special || IsOverload(p))) {
+        if (B.Duration != 0) {
+            R_.TimedHealthBonus = E.Health;
+            R_.TimedHealthUptime = BuffUptime(engine_, c_, false, cycle, E.Duration);
+        } else {
+            R_.HealthBonus += E.Health;
+        }
+    }
+}
+
+void EntryPass::ShownDefences() {
+    const BonusTotalsRecord& totals = ws_.BonusTotals[c_][entry_];
+    for (const int block : {0, BonusActive}) {
+        AddScaled(R_.TypedDefence, BonusTyped(totals, block + bpDefence), 1);
+        AddScalar(R_.MeleeDefence, totals[block + bpPositionDefence + ptMelee]);
+        AddScalar(R_.RangedDefence, totals[block + bpPositionDefence + ptRanged]);
+        AddScalar(R_.AoEDefence, totals[block + bpPositionDefence + ptAoE]);
+    }
+    AddScaled(R_.Resistance, BonusTyped(totals, bpResistance), 1);
+    AddScaled(R_.Resistance, BonusTyped(totals, BonusActive + bpResistance), 1);
+
+    MaxScaled(R_.DefenceMelee, R_.TypedDefence, R_.MeleeDefence, 1);
+    MaxScaled(R_.DefenceRanged, R_.TypedDefence, R_.RangedDefence, 1);
+    MaxScaled(R_.DefenceAoE, R_.TypedDefence, R_.AoEDefence, 1);
+    MaxScaled(R_.SpecialDefence, R_.SpecialTypedDefence, R_.SpecialMeleeDefence, 1);
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        const double s = R_.StackCount[L];
+        const double k = std::trunc(s);
+        const double f = s - k;
+        const double o = R_.StackOpening[L];
+        const double x = ((k + 1) * f + k * (1 - f)) * (1 - o) + o * R_.StackFirst[L];
+        MaxScaled(R_.StackDefence[L], R_.StackTypedDefence[L], R_.StackMeleeDefence[L], x);
+        Add(R_.StackDefence[L], R_.StackBaseDefence[L]);
+    }
+}
+
+// Breakdown[1] gathers the passes of a cycled group, each weighted by its
+// group size: a group is fought at every size from full down to one enemy.
+void AccumulatePass(Engine& engine, int c, int entry, int g, int groupSize) {
+    const double w = g / (groupSize * (groupSize + 1) / 2.0);
+    const EntryBreakdown& pass = engine.Breakdown[2][c][entry];
+    EntryBreakdown& total = engine.Breakdown[1][c][entry];
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        for (int r = 0; r < RankCount; ++r) {
+            for (int t = 0; t < DamageTypeCount; ++t) {
+                const double part = w * pass[L][r].Sustain[t];
+                if (g == 1) {
+                    total[L][r].Sustain[t] = part;
+                } else {
+                    total[L][r].Sustain[t] += part;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool TakesSupport(const Engine& engine, int entry, int k) {
+    if (engine.ShareSupport) return true;
+    const int archetypeClass = ArchetypeClass[entry];
+    const int supportClass = ArchetypeClass[k];
+    if (archetypeClass == 5 || archetypeClass == 6) return supportClass == 9;
+    return supportClass == 7 || supportClass == 8;
+}
+
+void ATResults(Engine& engine, int c, int entry) {
+    const ComparisonRecord& comparison = engine.Model.Comparisons[c];
+    const bool cycled = CycleMode(comparison, entry);
+    // A group larger than the scenario box allows (only a hand-edited file has
+    // one) is cycled as the largest it offers, so the passes stay bounded.
+    const int groupSize = cycled ? std::clamp(comparison.GroupSize, 1, MaxGroupCycle) : comparison.GroupSize;
+    if (cycled) engine.Results[1][c][entry] = BlankResult;
+    const MissionShape mission = GetMissionShape(comparison);
+
+    for (int g = cycled ? 1 : groupSize;; ++g) {
+        PassState& pass = engine.Pass;
+        pass.Variant = cycled ? 2 : 1;
+        pass.GroupSize = g;
+        pass.Fights = mission.Fights;
+        pass.FightLength = mission.FightLength;
+        engine.Working(c, entry) = BlankResult;
+        engine.HealTable.Count = 0;
+
+        EntryPass scan(engine, c, entry);
+        if (entry <= MainArchetypeCount) scan.MergeSupport();
+        pass.ArmourAvailable = scan.ArmourAvailable();
+        scan.ScanPowers();
+        if (entry > MainArchetypeCount) {
+            engine.SupportHeals[c][entry] = engine.HealTable;
+            return;
+        }
+        scan.ShownDefences();
+        HealthBudget(engine, c, entry);
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            for (int r = 0; r < RankCount; ++r) EvaluateRankLevel(engine, c, pass.Variant, entry, g, L, r);
+        }
+        if (cycled) AccumulatePass(engine, c, entry, g, groupSize);
+        if (g >= groupSize) break;
+    }
+    AggregateEntry(engine, c, entry);
+}
+
+} // namespace vt

@@ -1,0 +1,40 @@
+// From hit points per second to sustainable damage: for one enemy rank at one
+// level difference, the raw enemy damage per second (every attack landing,
+// nothing resisted) an archetype entry can absorb for a whole fight without
+// dropping below its minimum health, per damage type.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace vt {
+
+// The character's situation against an attack: how many stacks of a stack
+// power are up (1 the opening, 2 the whole number of stacks, 3 one more), and
+// whether the special power and the to-hit debuff aura apply.
+struct DefenceState {
+    int Stack = 2;
+    bool Special = false;
+    bool Aura = false;
+};
+
+// Share of the fight spent in a state; the twelve states of one level
+// difference add up to 1.
+double StateWeight(const ArchetypeResult& result, const DefenceState& state, int levelDiff);
+
+// The mean of 1 / (chance an attack lands) over melee, ranged and area attacks
+// of damage type t, in a state: what defence multiplies the sustain by.
+double HitFactor(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state, int t,
+                 int levelDiff, int rank);
+
+// Adds one state's share to cell.Weight: w * X_base / X_state per type, where
+// X_state is the state's rate (rated, or cell.SpecialSustain in a special state)
+// times its hit factor and X_base is cell.Sustain. Nothing for w = 0.
+void AddState(const Engine& engine, int c, const ArchetypeResult& result, BreakdownEntry& cell,
+              const TypeVector& rated, const DefenceState& state, int levelDiff, int rank, double w);
+
+// Fills Breakdown[variant][c][entry][levelDiff][rank] (rank 0..3) from
+// Results[variant][c][entry] with the pass state's group size g; also writes
+// the entry's shown heal, regeneration and health-loss rates.
+void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank);
+
+} // namespace vt
