@@ -1,0 +1,61 @@
+#include "engine/Accuracy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+double Clamp(double x) {
+    return std::min(std::max(x, 0.05), 0.95);
+}
+
+namespace {
+
+// Misses in a row after which the streakbreaker forces a hit.
+int StreakLength(double p) {
+    if (p >= 0.9) return 2;
+    if (p >= 0.8) return 3;
+    if (p >= 0.6) return 4;
+    if (p >= 0.4) return 5;
+    if (p >= 0.3) return 7;
+    if (p >= 0.2) return 9;
+    return 100;
+}
+
+} // namespace
+
+double StreakbreakerAdjust(const Workspace& ws, int c, double p) {
+    if (!ws.Comparisons[c].Streakbreaker) return p;
+    const double e = std::pow(1 - p, StreakLength(p)); // n misses in a row
+    double f = p;
+    for (int i = 0; i < 10; ++i) {
+        f = f * e;
+        p = p + f;
+    }
+    return p;
+}
+
+double PlayerHitChance(const Workspace& ws, int c, int entry, int levelDiff, double accuracy) {
+    const BonusTotalsRecord& bonus = ws.BonusTotals[c][entry];
+    const double toHit = Clamp(ws.AccuracyTable[c][arPlayerToHit][levelDiff] + bonus[bpToHitIncrease] +
+                               bonus[BonusActive + bpToHitIncrease]);
+    return StreakbreakerAdjust(ws, c, Clamp(accuracy * toHit));
+}
+
+double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence) {
+    const double base = ws.AccuracyTable[c][rank][levelDiff];
+    const double h =
+        ws.Comparisons[c].ScaledDefence ? Clamp(base / 0.5 * Clamp(0.5 - defence)) : Clamp(base - defence);
+    return StreakbreakerAdjust(ws, c, h);
+}
+
+double DebuffEffectiveness(const Workspace& ws, int c, int levelDiff) {
+    return ws.AccuracyTable[c][arChillingEmbrace][levelDiff];
+}
+
+double RankDebuffFactor(const Workspace& ws, int c, bool toHitResistFlag, int rank) {
+    if (ws.Comparisons[c].ToHitResist && toHitResistFlag) return 1 - 0.1 * rank;
+    return 1.0;
+}
+
+} // namespace vt
