@@ -172,6 +172,7 @@ TEST_F(SetBonusesTest, OtherPiecesApplyWhileThePowerRuns) {
     Calculate(RestPower);
     EXPECT_DOUBLE_EQ(Power(RestPower)[ActiveBonus].Duration, 20.0);
     EXPECT_DOUBLE_EQ(Power(RestPower)[ActiveBonus].VillainRecharge, 0.0);
+    EXPECT_EQ(Power(RestPower)[ActiveBonus].Cap, 0);
 }
 
 TEST_F(SetBonusesTest, InherentPowersAlwaysIncludeAlwaysOnPowersNever) {
@@ -273,7 +274,8 @@ TEST_F(SetBonusesTest, TotalsAddUpAcrossPowersAndProcsReplaceCapAndChance) {
     second.VillainRecharge = 0.05;
     second.Cap = 10;
     second.Accuracy = 0.4;
-    Power(HoverPower)[ActiveBonus].Cap = 99; // no recharge slow: its cap is not taken
+    At(HealthPower).Active = true;
+    Power(HealthPower)[ActiveBonus].Cap = 99; // no recharge slow: its cap is not taken
     Total();
     EXPECT_DOUBLE_EQ(Totals()[FireDefenceTotal], 0.03 + 0.03 + 0.03);
     EXPECT_DOUBLE_EQ(Totals()[BonusActive + bpVillainRecharge], 0.1 + 0.05);
