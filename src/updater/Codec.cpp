@@ -1,0 +1,316 @@
+#include "updater/Codec.h"
+
+#include "updater/Lzhuf.h"
+#include "updater/Lzrw1kh.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <system_error>
+
+namespace vt {
+
+namespace {
+
+constexpr std::uint32_t kFastSignature = 0x4C5A5257;
+constexpr std::uint32_t kGoodSignature = 0x4C5A4821;
+// No archive we publish comes near this; a larger header size means a damaged
+// or hostile file.
+constexpr std::uint64_t kMaxFileSize = std::uint64_t{1} << 30;
+constexpr std::uint64_t kAdviseGoodUpTo = 98303;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using InputFile = std::unique_ptr<std::FILE, FileCloser>;
+
+InputFile OpenInput(const std::filesystem::path& path) {
+    return InputFile(std::fopen(path.c_str(), "rb"));
+}
+
+// The output is deleted unless Commit succeeds.
+class OutputFile {
+  public:
+    explicit OutputFile(const std::filesystem::path& path)
+        : path_(path), file_(std::fopen(path.c_str(), "wb")), created_(file_ != nullptr) {}
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() {
+        if (file_) std::fclose(file_);
+        if (created_ && !committed_) {
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
+    }
+
+    bool IsOpen() const { return file_ != nullptr; }
+
+    bool Write(const std::uint8_t* data, std::size_t count) {
+        if (count == 0) return true;
+        if (std::fwrite(data, 1, count, file_) != count) return false;
+        written_ += count;
+        return true;
+    }
+
+    bool Commit() {
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        committed_ = closed;
+        return closed;
+    }
+
+    std::int64_t Written() const { return static_cast<std::int64_t>(written_); }
+
+  private:
+    std::filesystem::path path_;
+    std::FILE* file_;
+    bool created_;
+    bool committed_ = false;
+    std::uint64_t written_ = 0;
+};
+
+struct Buffers {
+    std::array<std::uint8_t, kLzrwBlockCapacity> input;
+    std::array<std::uint8_t, kLzrwBlockCapacity> output;
+};
+
+CodecResult Failure(std::string text) {
+    return CodecResult{false, 0, std::move(text)};
+}
+
+CodecResult Success(std::int64_t written) {
+    return CodecResult{true, written, {}};
+}
+
+// Compressing a file onto itself would destroy it before it is read.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+std::uint32_t ReadLittleEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void PutLittleEndian32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+struct Sample {
+    std::uint64_t read = 0;
+    std::uint64_t coded = 0;
+};
+
+Sample CompressSample(std::FILE* in, long offset, Buffers& buffers) {
+    if (std::fseek(in, offset, SEEK_SET) != 0) return {};
+    const std::size_t got = std::fread(buffers.input.data(), 1, kLzrwChunkSize, in);
+    return {got, LzrwCompressChunk(std::span(buffers.input.data(), got), buffers.output)};
+}
+
+std::string ReadError(const std::string& file) {
+    return "Lzrw1 : ERROR READING FROM " + file + " !";
+}
+std::string WriteError(const std::string& file) {
+    return "Lzrw1 : ERROR WRITING TO " + file + " !";
+}
+const char* const kFastCorruption = "Lzrw1/KH : Sizes do not match !! Corruption";
+const char* const kGoodCorruption = "Lzrw1/LZH : Sizes do not match !! Corruption";
+const char* const kNoTableMemory = "LZH : Cannot get memory for dictionary tables";
+
+CodecResult CompressFast(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
+                         const std::string& outName) {
+    auto buffers = std::make_unique<Buffers>();
+    std::uint64_t total = 0;
+    for (;;) {
+        const std::size_t got = std::fread(buffers->input.data(), 1, kLzrwChunkSize, in);
+        total += got;
+        if (std::ferror(in) || total > size) return Failure("Lzrw1/KH : READ ERROR ON " + inName + " !");
+        const std::size_t length = LzrwCompressChunk(std::span(buffers->input.data(), got), buffers->output);
+        const std::uint8_t lengthBytes[2] = {static_cast<std::uint8_t>(length),
+                                             static_cast<std::uint8_t>(length >> 8)};
+        if (!out.Write(lengthBytes, 2) || !out.Write(buffers->output.data(), length)) {
+            return Failure(WriteError(outName));
+        }
+        if (got < kLzrwChunkSize) break;
+    }
+    if (total != size) return Failure("Lzrw1/KH : READ ERROR ON " + inName + " !");
+    return Success(out.Written());
+}
+
+CodecResult CompressGood(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
+                         const std::string& outName) {
+    std::uint64_t total = 0;
+    const LzhufRead read = [&](std::uint8_t* buffer, std::size_t capacity) -> std::ptrdiff_t {
+        const std::size_t got = std::fread(buffer, 1, capacity, in);
+        total += got;
+        // A file that grows while it is read would no longer match its header.
+        if (std::ferror(in) || total > size) return -1;
+        return static_cast<std::ptrdiff_t>(got);
+    };
+    const LzhufWrite write = [&](const std::uint8_t* data, std::size_t count) {
+        return out.Write(data, count);
+    };
+    const LzhufEncoded encoded = LzhufEncode(read, write);
+    switch (encoded.status) {
+    case LzhufStatus::Ok:
+        break;
+    case LzhufStatus::WriteError:
+        return Failure(WriteError(outName));
+    case LzhufStatus::NoMemory:
+        return Failure(kNoTableMemory);
+    default:
+        return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
+    }
+    if (encoded.bytesRead != size) return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
+    return Success(out.Written());
+}
+
+CodecResult DecompressFast(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
+                           const std::string& outName) {
+    auto buffers = std::make_unique<Buffers>();
+    std::uint64_t total = 0;
+    for (;;) {
+        std::uint8_t lengthBytes[2];
+        if (std::fread(lengthBytes, 1, 2, in) != 2) return Failure(ReadError(inName));
+        const std::size_t length = static_cast<std::size_t>(lengthBytes[0] | lengthBytes[1] << 8);
+        if (length == 0 || length > kLzrwMaxBlockSize) return Failure(kFastCorruption);
+        if (std::fread(buffers->input.data(), 1, length, in) != length) return Failure(ReadError(inName));
+        const auto decoded = LzrwDecompressBlock(
+            std::span(buffers->input.data(), length),
+            std::span<std::uint8_t, kLzrwChunkSize>(buffers->output.data(), kLzrwChunkSize));
+        if (!decoded || *decoded > size - total) return Failure(kFastCorruption);
+        if (!out.Write(buffers->output.data(), *decoded)) return Failure(WriteError(outName));
+        total += *decoded;
+        if (*decoded < kLzrwChunkSize) break;
+    }
+    if (total != size) return Failure(kFastCorruption);
+    return Success(out.Written());
+}
+
+CodecResult DecompressGood(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
+                           const std::string& outName) {
+    const LzhufRead read = [&](std::uint8_t* buffer, std::size_t capacity) -> std::ptrdiff_t {
+        const std::size_t got = std::fread(buffer, 1, capacity, in);
+        if (std::ferror(in)) return -1;
+        return static_cast<std::ptrdiff_t>(got);
+    };
+    const LzhufWrite write = [&](const std::uint8_t* data, std::size_t count) {
+        return out.Write(data, count);
+    };
+    switch (LzhufDecode(read, write, size)) {
+    case LzhufStatus::Ok:
+        break;
+    case LzhufStatus::ReadError:
+        return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
+    case LzhufStatus::WriteError:
+        return Failure(WriteError(outName));
+    case LzhufStatus::NoMemory:
+        return Failure(kNoTableMemory);
+    case LzhufStatus::Truncated:
+    case LzhufStatus::Overrun:
+        return Failure(kGoodCorruption);
+    }
+    if (static_cast<std::uint64_t>(out.Written()) != size) return Failure(kGoodCorruption);
+    return Success(out.Written());
+}
+
+CodecResult Compress(const std::filesystem::path& input, const std::filesystem::path& output,
+                     CompressMode mode) {
+    const std::string inName = input.string();
+    const std::string outName = output.string();
+    if (mode == CompressMode::Auto) mode = Advise(input);
+
+    const InputFile in = OpenInput(input);
+    if (!in) return Failure("LZRWKH1 : Inputfile " + inName + " not found !");
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(input, ec);
+    if (ec) return Failure("Lzrw1 : Cannot obtain size of " + inName);
+    // The header holds the size as a signed 32-bit number, and the decompressor
+    // refuses anything above the ceiling.
+    if (size > kMaxFileSize) return Failure("Lzrw1 : " + inName + " is too large !");
+    if (SameFile(input, output)) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    OutputFile out(output);
+    if (!out.IsOpen()) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+
+    std::uint8_t header[8];
+    PutLittleEndian32(header, mode == CompressMode::Fast ? kFastSignature : kGoodSignature);
+    PutLittleEndian32(header + 4, static_cast<std::uint32_t>(size));
+    if (!out.Write(header, sizeof header)) return Failure(WriteError(outName));
+
+    CodecResult result = mode == CompressMode::Fast ? CompressFast(in.get(), size, inName, out, outName)
+                                                    : CompressGood(in.get(), size, inName, out, outName);
+    if (result.ok && !out.Commit()) return Failure(WriteError(outName));
+    return result;
+}
+
+CodecResult Decompress(const std::filesystem::path& input, const std::filesystem::path& output) {
+    const std::string inName = input.string();
+    const std::string outName = output.string();
+    const InputFile in = OpenInput(input);
+    if (!in) return Failure("Lzrw1 : Inputfile " + inName + " not found !");
+    if (SameFile(input, output)) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    OutputFile out(output);
+    if (!out.IsOpen()) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+
+    std::uint8_t header[8];
+    if (std::fread(header, 1, 4, in.get()) != 4) return Failure(ReadError(inName));
+    const std::uint32_t signature = ReadLittleEndian32(header);
+    if (signature != kFastSignature && signature != kGoodSignature) {
+        return Failure("Lzrw1 : " + inName + " : NOT A COMPRESSED FILE !");
+    }
+    if (std::fread(header + 4, 1, 4, in.get()) != 4) return Failure(ReadError(inName));
+    const auto size = static_cast<std::int32_t>(ReadLittleEndian32(header + 4));
+    const bool fast = signature == kFastSignature;
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxFileSize) {
+        return Failure(fast ? kFastCorruption : kGoodCorruption);
+    }
+
+    const auto expected = static_cast<std::uint64_t>(size);
+    CodecResult result = fast ? DecompressFast(in.get(), expected, inName, out, outName)
+                              : DecompressGood(in.get(), expected, inName, out, outName);
+    if (result.ok && !out.Commit()) return Failure(WriteError(outName));
+    return result;
+}
+
+} // namespace
+
+CodecResult CompressFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                         CompressMode mode) {
+    try {
+        return Compress(input, output, mode);
+    } catch (const std::bad_alloc&) {
+        return Failure("Lzrw1 : Cannot get memory for I/O Buffers");
+    }
+}
+
+CodecResult DecompressFile(const std::filesystem::path& input, const std::filesystem::path& output) {
+    try {
+        return Decompress(input, output);
+    } catch (const std::bad_alloc&) {
+        return Failure("Lzrw1 : no memory for I/O Buffers !!");
+    }
+}
+
+CompressMode Advise(const std::filesystem::path& input) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(input, ec);
+    if (ec || size <= kAdviseGoodUpTo || size > kMaxFileSize) return CompressMode::Good;
+    const InputFile in = OpenInput(input);
+    if (!in) return CompressMode::Good;
+    try {
+        auto buffers = std::make_unique<Buffers>();
+        const auto first = static_cast<long>(size / 3 / kLzrwChunkSize * kLzrwChunkSize);
+        const auto second = static_cast<long>(2 * size / 3 / kLzrwChunkSize * kLzrwChunkSize);
+        const Sample a = CompressSample(in.get(), first, *buffers);
+        const Sample b = CompressSample(in.get(), second, *buffers);
+        const std::uint64_t read = a.read + b.read;
+        const std::uint64_t sum = a.coded + b.coded;
+        return sum < read * 40 / 100 ? CompressMode::Fast : CompressMode::Good;
+    } catch (const std::bad_alloc&) {
+        return CompressMode::Good;
+    }
+}
+
+} // namespace vt
