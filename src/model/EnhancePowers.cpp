@@ -56,48 +56,79 @@ double EnhancedRecharge(const Workspace& ws, int c, int a, int column, int posit
     return value;
 }
 
-void Apply(const Workspace& ws, int c, int a, int column, int position, int enhClass,
-           double PowerRecord::*field, double PowerRecord::*partField, PowerVariants& power) {
-    const EnhancedValue v =
-        EnhValue(ws, c, a, column, position, enhClass, power[Base].*field, power[Base].*partField);
-    power[Enhanced].*field = v.Value;
-    power[Strength].*field = v.Strength;
+// The enhanced value of an attribute from the summed strength t of its class.
+EnhancedValue ValueFromStrength(const Workspace& ws, int c, int a, int column, int position, int enhClass,
+                                double t, double base, double part) {
+    const BuildSlotRecord& slot = ws.Build[c][a][column][position];
+    EnhancedValue result;
+    if (enhClass == ecRECRED) {
+        if (!ws.Powers[c][slot.PowerIndex][Base].RechargeEnhanceable) t = 0;
+        result.Strength = 100 * t;
+        result.Value = EnhancedRecharge(ws, c, a, column, position, base, t);
+        return result;
+    }
+    const BonusTotalsRecord& totals = ws.BonusTotals[c][a];
+    result.Strength = 100 * t;
+    result.Value = enhClass == ecACC ? base * (1 + t) : base + part * t;
+    // Set bonuses raise the value but are not part of the strength.
+    if (enhClass == ecHEAL) result.Value += base * totals[bpHeal];
+    if (enhClass == ecFEAR) result.Value += base * totals[bpFear];
+    if (enhClass == ecACC) result.Value += base * totals[bpAccuracyIncrease];
+    return result;
 }
 
-template <std::size_t N>
-void ApplyEach(const Workspace& ws, int c, int a, int column, int position, int enhClass,
-               std::array<double, N> PowerRecord::*field, PowerVariants& power) {
-    for (std::size_t i = 0; i < N; ++i) {
-        const double value = (power[Base].*field)[i];
-        const EnhancedValue v = EnhValue(ws, c, a, column, position, enhClass, value, value);
-        (power[Enhanced].*field)[i] = v.Value;
-        (power[Strength].*field)[i] = v.Strength;
+// One build position being enhanced. The slots' strength of a class is the same
+// for every attribute of that class, so it is summed once per class.
+struct PositionJob {
+    const Workspace& ws;
+    int c, a, column, position;
+    PowerVariants& power;
+    std::array<double, EnhRegen + 1> strength{};
+
+    EnhancedValue Value(int enhClass, double base, double part) const {
+        return ValueFromStrength(ws, c, a, column, position, enhClass, strength[enhClass], base, part);
     }
-}
+    void Apply(int enhClass, double PowerRecord::*field, double PowerRecord::*partField) {
+        const EnhancedValue v = Value(enhClass, power[Base].*field, power[Base].*partField);
+        power[Enhanced].*field = v.Value;
+        power[Strength].*field = v.Strength;
+    }
+    template <std::size_t N> void ApplyEach(int enhClass, std::array<double, N> PowerRecord::*field) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const double value = (power[Base].*field)[i];
+            const EnhancedValue v = Value(enhClass, value, value);
+            (power[Enhanced].*field)[i] = v.Value;
+            (power[Strength].*field)[i] = v.Strength;
+        }
+    }
+};
 
 void EnhanceOne(Workspace& ws, int c, int a, int column, int position) {
-    const int p = PowerAt(ws.Build[c][a][column][position]);
+    const BuildSlotRecord& slot = ws.Build[c][a][column][position];
+    const int p = PowerAt(slot);
     if (p == 0) return;
-    PowerVariants& power = ws.Powers[c][p];
+    PositionJob job{ws, c, a, column, position, ws.Powers[c][p]};
+    for (int enhClass = ecACC; enhClass <= EnhRegen; ++enhClass)
+        job.strength[enhClass] = SlottedStrength(ws, c, slot, enhClass);
+    PowerVariants& power = job.power;
     power[Enhanced] = power[Base];
     power[Strength] = BlankPower;
 
     using P = PowerRecord;
-    Apply(ws, c, a, column, position, ecRECRED, &P::Recharge, &P::Recharge, power);
-    Apply(ws, c, a, column, position, EnhRegen, &P::Regen, &P::RegenEnhanceable, power);
-    Apply(ws, c, a, column, position, ecHEAL, &P::Heal, &P::Heal, power);
-    Apply(ws, c, a, column, position, EnhRegen, &P::RegenPV, &P::RegenPV, power);
-    Apply(ws, c, a, column, position, EnhRegen, &P::Health, &P::HealthEnhanceable, power);
-    Apply(ws, c, a, column, position, ecACC, &P::Accuracy, &P::Accuracy, power);
-    Apply(ws, c, a, column, position, ecTOHITDEBUFF, &P::ToHitDebuff, &P::ToHitDebuff, power);
-    Apply(ws, c, a, column, position, ecFEAR, &P::Duration, &P::Duration, power);
+    job.Apply(ecRECRED, &P::Recharge, &P::Recharge);
+    job.Apply(EnhRegen, &P::Regen, &P::RegenEnhanceable);
+    job.Apply(ecHEAL, &P::Heal, &P::Heal);
+    job.Apply(EnhRegen, &P::RegenPV, &P::RegenPV);
+    job.Apply(EnhRegen, &P::Health, &P::HealthEnhanceable);
+    job.Apply(ecACC, &P::Accuracy, &P::Accuracy);
+    job.Apply(ecTOHITDEBUFF, &P::ToHitDebuff, &P::ToHitDebuff);
+    job.Apply(ecFEAR, &P::Duration, &P::Duration);
     if (power[Base].DefenceEnhanceable) {
-        ApplyEach(ws, c, a, column, position, ecDEFBUF, &P::DPVDefence, power);
-        ApplyEach(ws, c, a, column, position, ecDEFBUF, &P::Defence, power);
-        ApplyEach(ws, c, a, column, position, ecDEFBUF, &P::PositionDefence, power);
+        job.ApplyEach(ecDEFBUF, &P::DPVDefence);
+        job.ApplyEach(ecDEFBUF, &P::Defence);
+        job.ApplyEach(ecDEFBUF, &P::PositionDefence);
     }
-    if (power[Base].ResistanceEnhanceable)
-        ApplyEach(ws, c, a, column, position, ecDAMRES, &P::Resistance, power);
+    if (power[Base].ResistanceEnhanceable) job.ApplyEach(ecDAMRES, &P::Resistance);
 }
 
 void RefreshSetBonuses(Workspace& ws, int c, int a) {
@@ -110,6 +141,7 @@ void RefreshSetBonuses(Workspace& ws, int c, int a) {
 } // namespace
 
 double GlobalRecharge(const Workspace& ws, int c, int a) {
+    if (!IsBuildPosition(c, a, 1, 1)) return 0.0;
     double h = 0;
     for (const SpeedPower& speed : SpeedPowers) {
         if (speed.Entry != a) continue;
@@ -124,25 +156,11 @@ double GlobalRecharge(const Workspace& ws, int c, int a) {
 
 EnhancedValue EnhValue(const Workspace& ws, int c, int a, int column, int position, int enhClass, double base,
                        double part) {
-    if (!IsBuildPosition(c, a, column, position) || PowerAt(ws.Build[c][a][column][position]) == 0) return {};
+    if (!IsBuildPosition(c, a, column, position)) return {};
     const BuildSlotRecord& slot = ws.Build[c][a][column][position];
-    const BonusTotalsRecord& totals = ws.BonusTotals[c][a];
-    double t = SlottedStrength(ws, c, slot, enhClass);
-
-    EnhancedValue result;
-    if (enhClass == ecRECRED) {
-        if (!ws.Powers[c][slot.PowerIndex][Base].RechargeEnhanceable) t = 0;
-        result.Strength = 100 * t;
-        result.Value = EnhancedRecharge(ws, c, a, column, position, base, t);
-        return result;
-    }
-    result.Strength = 100 * t;
-    result.Value = enhClass == ecACC ? base * (1 + t) : base + part * t;
-    // Set bonuses raise the value but are not part of the strength.
-    if (enhClass == ecHEAL) result.Value += base * totals[bpHeal];
-    if (enhClass == ecFEAR) result.Value += base * totals[bpFear];
-    if (enhClass == ecACC) result.Value += base * totals[bpAccuracyIncrease];
-    return result;
+    if (PowerAt(slot) == 0) return {};
+    const double t = SlottedStrength(ws, c, slot, enhClass);
+    return ValueFromStrength(ws, c, a, column, position, enhClass, t, base, part);
 }
 
 void EnhancePower(Workspace& ws, int c, int a, int column, int position, bool singleEdit) {

@@ -113,6 +113,7 @@ double PieceValue(const EnhOptRecord& piece, int enhClass) {
 }
 
 const EnhSetRecord* SlotSet(const Workspace& ws, int c, const EnhSlotRecord& slot) {
+    if (c < 1 || c > SlotCount) return nullptr;
     if (slot.Grade == egHO && slot.SetIndex >= 1 && slot.SetIndex <= HOSetCount)
         return &ws.HOSets[c][slot.SetIndex];
     if (slot.Grade == egIO && slot.SetIndex >= 1 && slot.SetIndex <= IOSetCount)
@@ -127,6 +128,7 @@ const EnhOptRecord* SlotPiece(const Workspace& ws, int c, const EnhSlotRecord& s
 }
 
 double SlottedStrength(const Workspace& ws, int c, const BuildSlotRecord& position, int enhClass) {
+    if (c < 1 || c > SlotCount) return 0.0;
     const ComparisonRecord& comparison = ws.Comparisons[c];
     const int playerLevel = comparison.PlayerLevel;
     // The regeneration call type counts heal enhancements.

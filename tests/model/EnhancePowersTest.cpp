@@ -326,6 +326,8 @@ TEST_F(EnhancePowersTest, OutOfRangeCoordinatesAndEmptyPositionsAreIgnored) {
     EnhancePowers(*ws, C);
     EXPECT_EQ(ws->Powers[C][0][Enhanced], blank);
     EXPECT_EQ(EnhValue(*ws, C, 1, 1, 1, ecACC, 1.0, 1.0).Value, 0.0);
+    EXPECT_EQ(GlobalRecharge(*ws, 0, 9), 0.0);
+    EXPECT_EQ(GlobalRecharge(*ws, C, 30), 0.0);
 }
 
 } // namespace
