@@ -29,7 +29,8 @@ void VersionCheck::Start(HttpClient& http, std::string_view baseUrl, ResultHandl
 void VersionCheck::Finish(const HttpOutcome& outcome) {
     // Stopping after enough characters is not an error.
     const bool complete = outcome.finished || response_.size() >= kVersionResponseLimit;
-    const auto result = complete && outcome.status == 200 ? EvaluateVersionResponse(response_) : VersionCheckResult{};
+    const auto result =
+        complete && outcome.status == 200 ? EvaluateVersionResponse(response_) : VersionCheckResult{};
     // The handler may destroy this object: nothing of it is touched afterwards.
     const auto finished = std::move(transfer_);
     const auto onResult = std::move(onResult_);

@@ -34,7 +34,7 @@ VersionCheckResult EvaluateVersionResponse(std::string_view response);
 // One request for the version file. Every failure (refused address, network,
 // time-out, a status other than 200) means no offer.
 class VersionCheck {
-public:
+  public:
     using ResultHandler = std::function<void(const VersionCheckResult& result)>;
 
     // The handler runs once, from the event loop (or from inside Start when the
@@ -42,7 +42,7 @@ public:
     void Start(HttpClient& http, std::string_view baseUrl, ResultHandler onResult);
     bool Running() const { return transfer_ != nullptr; }
 
-private:
+  private:
     void Finish(const HttpOutcome& outcome);
 
     std::string response_;

@@ -1,0 +1,46 @@
+// The HTTP client both programs use for the update check and the updater's
+// downloads. The core only sees this interface; the Qt Network implementation
+// lives in common/ui.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+struct HttpOptions {
+    int timeoutMs = 10000;        // a transfer with no traffic for this long fails
+    std::size_t pieceSize = 1024; // the body arrives in pieces of at most this size
+};
+
+struct HttpOutcome {
+    bool finished = false; // the whole body arrived without a transport error or abort
+    int status = -1;       // HTTP status code; -1 when no response was received
+    std::string error;     // transport error text, empty when finished
+};
+
+// One running GET. Destroying it stops the transfer; no handler runs afterwards.
+class HttpTransfer {
+  public:
+    virtual ~HttpTransfer() = default;
+    // Stops the transfer; the done handler still runs once (not finished).
+    virtual void Abort() = 0;
+};
+
+class HttpClient {
+  public:
+    // Receives the body in order; returning false stops the transfer like Abort.
+    using PieceHandler = std::function<bool(std::string_view piece)>;
+    // Runs exactly once per transfer (unless it is destroyed first). It may run
+    // from inside Abort, never from inside Get.
+    using DoneHandler = std::function<void(const HttpOutcome& outcome)>;
+
+    virtual ~HttpClient() = default;
+    virtual std::unique_ptr<HttpTransfer> Get(const std::string& url, const HttpOptions& options,
+                                              PieceHandler onPiece, DoneHandler onDone) = 0;
+};
+
+} // namespace vt

@@ -1,0 +1,65 @@
+#include "common/UpdateUrl.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vt {
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+// The authority of the address after "scheme://": up to the path, query or
+// fragment.
+std::string_view Authority(std::string_view rest) {
+    return rest.substr(0, std::min(rest.find_first_of("/?#"), rest.size()));
+}
+
+std::string_view HostOf(std::string_view authority) {
+    if (!authority.empty() && authority.front() == '[') {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return {};
+        const auto after = authority.substr(close + 1);
+        if (!after.empty() && after.front() != ':') return {};
+        return authority.substr(0, close + 1);
+    }
+    return authority.substr(0, std::min(authority.find(':'), authority.size()));
+}
+
+bool PortIsValid(std::string_view authority, std::string_view host) {
+    const auto rest = authority.substr(host.size());
+    if (rest.empty()) return true;
+    if (rest.front() != ':' || rest.size() == 1 || rest.size() > 6) return false;
+    return std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool IsAllowedUpdateUrl(std::string_view url) {
+    const bool secure = StartsWithNoCase(url, "https://");
+    if (!secure && !StartsWithNoCase(url, "http://")) return false;
+    const auto authority = Authority(url.substr(secure ? 8 : 7));
+    if (authority.find('@') != std::string_view::npos) return false;
+    const auto host = HostOf(authority);
+    if (host.empty() || !PortIsValid(authority, host)) return false;
+    if (secure) return true;
+    return EqualsNoCase(host, "localhost") || host == "127.0.0.1" || host == "[::1]";
+}
+
+std::string UpdateFileUrl(std::string_view base, std::string_view name) {
+    std::string url(base);
+    if (url.empty() || url.back() != '/') url += '/';
+    url += name;
+    return url;
+}
+
+} // namespace vt

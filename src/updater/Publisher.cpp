@@ -1,0 +1,92 @@
+#include "updater/Publisher.h"
+
+#include "common/AtomicFile.h"
+#include "updater/Codec.h"
+#include "updater/DiskFileSystem.h"
+#include "updater/PublisherKey.h"
+#include "updater/UpdateCrypto.h"
+#include "updater/UpdateDescription.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+namespace vt {
+
+namespace {
+
+// Names the updater keeps for itself in its download folder, or the web site's.
+bool IsReservedName(const std::string& name) {
+    return name == kDescriptionFileName || name == kSignatureFileName || name == "current.cohini" ||
+           name == "version.dat";
+}
+
+PublishResult Failure(std::string error) {
+    return PublishResult{false, std::move(error), {}};
+}
+
+// A version travels in an INI line and in version.dat: one line of visible text.
+bool IsPrintableLine(const std::string& text) {
+    return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+}
+
+} // namespace
+
+std::string ArchiveNameFor(const std::string& fileName) {
+    return fileName + ".cmp";
+}
+
+PublishResult PublishUpdate(const PublishRequest& request) {
+    if (!IsPrintableLine(request.version) || request.version.front() == ' ' || request.version.back() == ' ')
+        return Failure("The version must be one line of text without surrounding blanks");
+    if (request.files.empty()) return Failure("No files to publish");
+
+    std::set<std::string> names;
+    for (const auto& file : request.files) names.insert(file.filename().string());
+    if (names.size() != request.files.size()) return Failure("Two files share a name");
+    for (const auto& name : names) {
+        if (!IsBareFileName(name) || IsReservedName(name) || names.count(ArchiveNameFor(name)) != 0)
+            return Failure("Cannot publish a file named \"" + name + "\"");
+    }
+
+    std::string secretKey;
+    std::string error;
+    if (!ReadPublisherKeyFile(request.keyFile, secretKey, error)) return Failure(error);
+
+    std::error_code ec;
+    std::filesystem::create_directories(request.outFolder, ec);
+    if (ec) return Failure("Cannot create " + request.outFolder.string() + ": " + ec.message());
+
+    PublishResult result;
+    UpdateDescription description{request.version, {}};
+    for (const auto& file : request.files) {
+        const std::string name = file.filename().string();
+        const std::string archive = ArchiveNameFor(name);
+        std::string bytes;
+        if (!ReadWholeFile(file, bytes, &error, kUpdateFileCeiling))
+            return Failure(file.string() + ": " + error);
+        const auto coded = CompressFile(file, request.outFolder / archive, CompressMode::Auto);
+        if (!coded.ok) return Failure(coded.error);
+        const auto size = std::filesystem::file_size(request.outFolder / archive, ec);
+        if (ec) return Failure(archive + ": " + ec.message());
+        description.entries.push_back({name, archive, std::to_string(size), Sha256Hex(bytes)});
+        result.archives.push_back(archive);
+    }
+
+    // The signature covers exactly the bytes the web site will serve.
+    const std::string text = UpdateDescriptionText(description);
+    const std::string signature = SignDetached(text, secretKey);
+    sodium_memzero(secretKey.data(), secretKey.size());
+    if (!WriteFileAtomically(request.outFolder / kDescriptionFileName, text, &error) ||
+        !WriteFileAtomically(request.outFolder / kSignatureFileName, signature + "\n", &error) ||
+        !WriteFileAtomically(request.outFolder / "version.dat", "Version=" + request.version, &error))
+        return Failure(error);
+    result.ok = true;
+    return result;
+}
+
+} // namespace vt

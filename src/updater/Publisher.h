@@ -1,0 +1,29 @@
+// The publisher's side of an update: compressed archives, the signed update
+// description and version.dat, all in one folder ready for the web site.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+struct PublishRequest {
+    std::string version;
+    std::filesystem::path keyFile; // the secret key made by keygen
+    std::filesystem::path outFolder;
+    std::vector<std::filesystem::path> files; // installed under their file names
+};
+
+struct PublishResult {
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> archives; // in the order of the files
+};
+
+// The archive of a file on the web site and in the updater's download folder.
+std::string ArchiveNameFor(const std::string& fileName);
+
+PublishResult PublishUpdate(const PublishRequest& request);
+
+} // namespace vt

@@ -1,0 +1,106 @@
+#include "updater/UpdateCrypto.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace vt {
+
+namespace {
+
+void EnsureSodium() {
+    // Safe to call repeatedly; only fails when the system offers no randomness,
+    // which leaves nothing sensible to do.
+    if (sodium_init() < 0) std::abort();
+}
+
+std::string ToHex(const unsigned char* bytes, std::size_t size) {
+    std::string hex(size * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+    hex.pop_back();
+    return hex;
+}
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Exactly size bytes written as 2 * size hex digits.
+std::optional<std::vector<unsigned char>> FromHex(std::string_view hex, std::size_t size) {
+    if (hex.size() != size * 2 || !std::all_of(hex.begin(), hex.end(), IsHexDigit)) return std::nullopt;
+    std::vector<unsigned char> bytes(size);
+    std::size_t length = 0;
+    if (sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, &length, nullptr) != 0 ||
+        length != size)
+        return std::nullopt;
+    return bytes;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+PublisherKeyPair GeneratePublisherKeyPair() {
+    EnsureSodium();
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
+    crypto_sign_keypair(publicKey.data(), secretKey.data());
+    PublisherKeyPair pair{ToHex(publicKey.data(), publicKey.size()),
+                          ToHex(secretKey.data(), secretKey.size())};
+    sodium_memzero(secretKey.data(), secretKey.size());
+    return pair;
+}
+
+std::string SignDetached(std::string_view message, std::string_view secretKeyHex) {
+    EnsureSodium();
+    auto secretKey = FromHex(TrimBlanks(secretKeyHex), crypto_sign_SECRETKEYBYTES);
+    if (!secretKey) return {};
+    std::array<unsigned char, crypto_sign_BYTES> signature{};
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(message.data()),
+                         message.size(), secretKey->data());
+    sodium_memzero(secretKey->data(), secretKey->size());
+    return ToHex(signature.data(), signature.size());
+}
+
+std::string PublicKeyOfSecretKey(std::string_view secretKeyHex) {
+    EnsureSodium();
+    auto secretKey = FromHex(TrimBlanks(secretKeyHex), crypto_sign_SECRETKEYBYTES);
+    if (!secretKey) return {};
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+    crypto_sign_ed25519_sk_to_pk(publicKey.data(), secretKey->data());
+    sodium_memzero(secretKey->data(), secretKey->size());
+    return ToHex(publicKey.data(), publicKey.size());
+}
+
+bool VerifyDetached(std::string_view message, std::string_view signatureHex, std::string_view publicKeyHex) {
+    EnsureSodium();
+    const auto signature = FromHex(TrimBlanks(signatureHex), crypto_sign_BYTES);
+    const auto publicKey = FromHex(TrimBlanks(publicKeyHex), crypto_sign_PUBLICKEYBYTES);
+    if (!signature || !publicKey) return false;
+    return crypto_sign_verify_detached(signature->data(),
+                                       reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                                       publicKey->data()) == 0;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    EnsureSodium();
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return ToHex(digest.data(), digest.size());
+}
+
+bool IsSha256Hex(std::string_view text) {
+    return text.size() == crypto_hash_sha256_BYTES * 2 && std::all_of(text.begin(), text.end(), IsHexDigit);
+}
+
+} // namespace vt

@@ -1,0 +1,402 @@
+#include "updater/UpdateProcedure.h"
+
+#include "common/IniFile.h"
+#include "common/NumberText.h"
+#include "common/UpdateUrl.h"
+#include "updater/UpdateCrypto.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int kCheckRow = 1;
+constexpr int kBackupRow = 2;
+constexpr int kDownloadRow = 3;
+constexpr int kApplyRow = 4;
+
+constexpr const char* kMarkFileName = "current.cohini";
+constexpr const char* kDownloadHeading = "Download updates";
+constexpr const char* kCancelledText = "Operation cancelled";
+
+// The description and its signature have no declared size; these bound them.
+constexpr std::int64_t kDescriptionCeiling = 1 << 20;
+constexpr std::int64_t kSignatureCeiling = 4096;
+
+constexpr HttpOptions kDownloadOptions{10000, 1024};
+
+std::string Failed(const std::string& name) {
+    return name + "... failed!";
+}
+
+} // namespace
+
+UpdateProcedure::UpdateProcedure(UpdaterEnvironment environment, std::filesystem::path programFolder,
+                                 UpdaterSettings settings)
+    : env_(environment), programFolder_(std::move(programFolder)), backupFolder_(programFolder_ / "Backup"),
+      updateFolder_(programFolder_ / "Update"), settings_(std::move(settings)) {
+    view_.rows[kCheckRow].heading = "Check for updates";
+    view_.rows[kBackupRow].heading = "Backup current version";
+    view_.rows[kDownloadRow].heading = kDownloadHeading;
+    view_.rows[kApplyRow].heading = "Apply updates";
+}
+
+UpdateProcedure::~UpdateProcedure() = default;
+
+void UpdateProcedure::SetChangeHandler(std::function<void()> onChanged) {
+    onChanged_ = std::move(onChanged);
+}
+
+void UpdateProcedure::Then(Step step) {
+    std::weak_ptr<int> alive = alive_;
+    env_.scheduler.Post([this, alive, step] {
+        if (!alive.expired()) (this->*step)();
+    });
+}
+
+void UpdateProcedure::Changed() {
+    if (onChanged_) onChanged_();
+}
+
+void UpdateProcedure::SetDetail(int row, std::string detail) {
+    view_.rows[row].detail = std::move(detail);
+    Changed();
+}
+
+void UpdateProcedure::Tick(int row) {
+    view_.rows[row].result = StageResult::Tick;
+    Changed();
+}
+
+void UpdateProcedure::ShowFailure(int row, const std::string& text) {
+    auto& r = view_.rows[row];
+    r.failed = true;
+    r.detail = cancelRequested_ ? kCancelledText : text;
+    r.result = StageResult::Cross;
+    Changed();
+}
+
+bool UpdateProcedure::CheckCancelled(int row) {
+    if (!cancelRequested_) return false;
+    ShowFailure(row, kCancelledText);
+    return true;
+}
+
+void UpdateProcedure::EndCheck(bool ok) {
+    if (ok) {
+        view_.actionVisible = true;
+        view_.actionCaption = VersionsDiffer() ? "Update" : "Repair";
+    } else {
+        view_.retryVisible = true;
+    }
+    view_.cancelLeft = kCancelBesideOther;
+    view_.busy = false;
+    Changed();
+}
+
+void UpdateProcedure::EndRun(bool ok) {
+    if (!ok) {
+        view_.retryVisible = true;
+        view_.cancelLeft = kCancelBesideOther;
+    }
+    view_.busy = false;
+    Changed();
+}
+
+void UpdateProcedure::FailCheck(const std::string& text) {
+    ShowFailure(kCheckRow, text);
+    EndCheck(false);
+}
+
+void UpdateProcedure::FailRun(int row, const std::string& text) {
+    ShowFailure(row, text);
+    EndRun(false);
+}
+
+std::string UpdateProcedure::ReadMark(const std::filesystem::path& folder) {
+    std::string text;
+    if (!env_.files.ReadFile(folder / kMarkFileName, text)) return {};
+    return IniFile(text).ReadString("Header", "Version", "");
+}
+
+bool UpdateProcedure::WriteMark(const std::filesystem::path& folder, const std::string& version) {
+    std::string text;
+    IniFile mark;
+    if (env_.files.ReadFile(folder / kMarkFileName, text)) mark = IniFile(text);
+    mark.WriteString("Header", "Version", version);
+    return env_.files.ReplaceFile(folder / kMarkFileName, mark.Text());
+}
+
+std::string UpdateProcedure::EntryCounter() const {
+    return "(" + std::to_string(entry_ + 1) + " of " + std::to_string(entries_.size()) + ")";
+}
+
+void UpdateProcedure::Activate() {
+    if (view_.busy) return;
+    Then(&UpdateProcedure::CheckForUpdate);
+}
+
+bool UpdateProcedure::Cancel() {
+    cancelRequested_ = true;
+    if (transfer_) transfer_->Abort();
+    return !view_.busy;
+}
+
+// ---- downloads --------------------------------------------------------------
+
+void UpdateProcedure::StartDownload(Download download) {
+    download_ = std::move(download);
+    received_ = 0;
+    downloadRefused_ = false;
+    if (!IsAllowedUpdateUrl(settings_.baseUrl)) return download_.then(false);
+    sink_ = env_.files.CreateFile(updateFolder_ / download_.remoteName);
+    if (!sink_) return download_.then(false);
+    std::weak_ptr<int> alive = alive_;
+    transfer_ = env_.http.Get(
+        UpdateFileUrl(settings_.baseUrl, download_.remoteName), kDownloadOptions,
+        [this](std::string_view piece) { return ReceivePiece(piece); },
+        [this, alive](const HttpOutcome& outcome) {
+            // Continue from the event loop: the transfer may still be on the stack.
+            env_.scheduler.Post([this, alive, outcome] {
+                if (!alive.expired()) FinishDownload(outcome);
+            });
+        });
+}
+
+bool UpdateProcedure::ReceivePiece(std::string_view piece) {
+    if (static_cast<std::int64_t>(piece.size()) > download_.maxBytes - received_ || !sink_->Append(piece)) {
+        downloadRefused_ = true;
+        return false;
+    }
+    received_ += static_cast<std::int64_t>(piece.size());
+    if (download_.showProgress) {
+        SetDetail(kDownloadRow, download_.displayName + "... " +
+                                    FormatFixed(static_cast<double>(received_) /
+                                                    static_cast<double>(download_.maxBytes) * 100.0,
+                                                0) +
+                                    "%");
+    }
+    return !cancelRequested_;
+}
+
+void UpdateProcedure::FinishDownload(const HttpOutcome& outcome) {
+    transfer_.reset();
+    const bool closed = sink_->Close();
+    sink_.reset();
+    const bool ok =
+        closed && !cancelRequested_ && !downloadRefused_ && outcome.finished && outcome.status == 200;
+    auto then = std::move(download_.then);
+    then(ok);
+}
+
+// ---- stage 1: check -----------------------------------------------------------
+
+void UpdateProcedure::CheckForUpdate() {
+    if (view_.busy) return;
+    for (int row = 1; row <= kStageCount; ++row) {
+        view_.rows[row].detail.clear();
+        view_.rows[row].failed = false;
+        view_.rows[row].result = StageResult::Hidden;
+    }
+    view_.rows[kDownloadRow].heading = kDownloadHeading;
+    cancelRequested_ = false;
+    view_.actionVisible = false;
+    view_.retryVisible = false;
+    view_.cancelLeft = kCancelAlone;
+    view_.busy = true;
+    updateVersion_.clear();
+    entries_.clear();
+    Changed();
+    Then(&UpdateProcedure::CheckReadInstalledVersion);
+}
+
+void UpdateProcedure::CheckReadInstalledVersion() {
+    if (CheckCancelled(kCheckRow)) return EndCheck(false);
+    SetDetail(kCheckRow, "Accessing current information");
+    if (!env_.versions.Read(installedVersion_)) return FailCheck("Unable to read version from registry");
+    Then(&UpdateProcedure::CheckCreateUpdateFolder);
+}
+
+void UpdateProcedure::CheckCreateUpdateFolder() {
+    if (CheckCancelled(kCheckRow)) return EndCheck(false);
+    if (!env_.files.CreateFolders(updateFolder_)) return FailCheck("Unable to create update directory");
+    Then(&UpdateProcedure::CheckDownloadDescription);
+}
+
+void UpdateProcedure::CheckDownloadDescription() {
+    if (CheckCancelled(kCheckRow)) return EndCheck(false);
+    SetDetail(kCheckRow, "Accessing update information");
+    const std::string name(kDescriptionFileName);
+    StartDownload({name, name, false, kDescriptionCeiling, [this](bool ok) {
+                       if (!ok) return FailCheck("Unable to access update information");
+                       Then(&UpdateProcedure::CheckDownloadSignature);
+                   }});
+}
+
+void UpdateProcedure::CheckDownloadSignature() {
+    if (CheckCancelled(kCheckRow)) return EndCheck(false);
+    const std::string name(kSignatureFileName);
+    StartDownload({name, name, false, kSignatureCeiling, [this](bool ok) {
+                       // A description nobody signed is as good as an unreadable one.
+                       if (!ok) return FailCheck("Error reading update information");
+                       Then(&UpdateProcedure::CheckReadDescription);
+                   }});
+}
+
+void UpdateProcedure::CheckReadDescription() {
+    if (CheckCancelled(kCheckRow)) return EndCheck(false);
+    std::string text;
+    std::string signature;
+    std::optional<UpdateDescription> description;
+    if (env_.files.ReadFile(updateFolder_ / kDescriptionFileName, text) &&
+        env_.files.ReadFile(updateFolder_ / kSignatureFileName, signature))
+        description = ReadUpdateDescription(text, signature, settings_.publicKeyHex);
+    if (!description) return FailCheck("Error reading update information");
+    updateVersion_ = std::move(description->version);
+    entries_ = std::move(description->entries);
+    view_.rows[kCheckRow].result = StageResult::Tick;
+    SetDetail(kCheckRow, VersionsDiffer() ? "Update version " + updateVersion_ + " found"
+                                          : "Current version is up to date");
+    EndCheck(true);
+}
+
+// ---- stage 2: backup ----------------------------------------------------------
+
+void UpdateProcedure::RunUpdate() {
+    if (view_.busy || !view_.actionVisible) return;
+    view_.busy = true;
+    cancelRequested_ = false;
+    view_.actionVisible = false;
+    view_.retryVisible = false;
+    view_.cancelLeft = kCancelAlone;
+    Changed();
+    Then(&UpdateProcedure::BackupCreateFolder);
+}
+
+void UpdateProcedure::BackupCreateFolder() {
+    if (CheckCancelled(kBackupRow)) return EndRun(false);
+    SetDetail(kBackupRow, "Initialising");
+    if (!env_.files.CreateFolders(backupFolder_))
+        return FailRun(kBackupRow, "Unable to create backup directory");
+    Then(&UpdateProcedure::BackupStart);
+}
+
+void UpdateProcedure::BackupStart() {
+    if (CheckCancelled(kBackupRow)) return EndRun(false);
+    if (ReadMark(backupFolder_) == installedVersion_) {
+        SetDetail(kBackupRow, "Backup already present");
+        Tick(kBackupRow);
+        return Then(&UpdateProcedure::DownloadStart);
+    }
+    entry_ = 0;
+    Then(&UpdateProcedure::BackupEntry);
+}
+
+void UpdateProcedure::BackupEntry() {
+    if (CheckCancelled(kBackupRow)) return EndRun(false);
+    if (entry_ == entries_.size()) {
+        // Without the mark a later run would back up again, over the good copies
+        // with files a failed apply may already have replaced.
+        if (!WriteMark(backupFolder_, installedVersion_)) return FailRun(kBackupRow, Failed(kMarkFileName));
+        SetDetail(kBackupRow, "Backup complete");
+        Tick(kBackupRow);
+        return Then(&UpdateProcedure::DownloadStart);
+    }
+    const auto& name = entries_[entry_].name;
+    SetDetail(kBackupRow, name);
+    const auto installed = programFolder_ / name;
+    if (env_.files.Exists(installed) && !env_.files.CopyWholeFile(installed, backupFolder_ / name))
+        return FailRun(kBackupRow, Failed(name));
+    ++entry_;
+    Then(&UpdateProcedure::BackupEntry);
+}
+
+// ---- stage 3: download ----------------------------------------------------------
+
+void UpdateProcedure::DownloadStart() {
+    if (CheckCancelled(kDownloadRow)) return EndRun(false);
+    SetDetail(kDownloadRow, "Initialising");
+    if (ReadMark(updateFolder_) == updateVersion_) {
+        SetDetail(kDownloadRow, "Download already present");
+        Tick(kDownloadRow);
+        return Then(&UpdateProcedure::ApplyStart);
+    }
+    entry_ = 0;
+    Then(&UpdateProcedure::DownloadEntry);
+}
+
+void UpdateProcedure::DownloadEntry() {
+    if (CheckCancelled(kDownloadRow)) return EndRun(false);
+    if (entry_ == entries_.size()) {
+        if (!WriteMark(updateFolder_, updateVersion_)) return FailRun(kDownloadRow, Failed(kMarkFileName));
+        SetDetail(kDownloadRow, "Download complete");
+        Tick(kDownloadRow);
+        return Then(&UpdateProcedure::ApplyStart);
+    }
+    const auto& entry = entries_[entry_];
+    view_.rows[kDownloadRow].heading = "Downloading update " + EntryCounter();
+    SetDetail(kDownloadRow, entry.name);
+    const auto size = ParseArchiveSize(entry.size);
+    if (!size) return FailRun(kDownloadRow, Failed(entry.name));
+    StartDownload({entry.archive, entry.name, true, *size, [this](bool ok) {
+                       if (!ok) return FailRun(kDownloadRow, Failed(entries_[entry_].name));
+                       Then(&UpdateProcedure::DecompressEntry);
+                   }});
+}
+
+void UpdateProcedure::DecompressEntry() {
+    if (CheckCancelled(kDownloadRow)) return EndRun(false);
+    const auto& entry = entries_[entry_];
+    view_.rows[kDownloadRow].heading = "Decompressing update " + EntryCounter();
+    Changed();
+    const auto output = updateFolder_ / entry.name;
+    if (!env_.files.Decompress(updateFolder_ / entry.archive, output))
+        return FailRun(kDownloadRow, Failed(entry.name));
+    std::string bytes;
+    if (!env_.files.ReadFile(output, bytes) || Sha256Hex(bytes) != entry.sha256) {
+        env_.files.RemoveFile(output);
+        return FailRun(kDownloadRow, Failed(entry.name));
+    }
+    env_.files.RemoveFile(updateFolder_ / entry.archive);
+    ++entry_;
+    Then(&UpdateProcedure::DownloadEntry);
+}
+
+// ---- stage 4: apply -----------------------------------------------------------
+
+void UpdateProcedure::ApplyStart() {
+    if (CheckCancelled(kApplyRow)) return EndRun(false);
+    if (env_.program.MainProgramRunning())
+        return FailRun(kApplyRow, "Close comparison application and retry");
+    entry_ = 0;
+    Then(&UpdateProcedure::ApplyEntry);
+}
+
+void UpdateProcedure::ApplyEntry() {
+    if (CheckCancelled(kApplyRow)) return EndRun(false);
+    if (entry_ == entries_.size()) return Then(&UpdateProcedure::ApplyVersion);
+    const auto& entry = entries_[entry_];
+    SetDetail(kApplyRow, entry.name);
+    std::string bytes;
+    if (!env_.files.ReadFile(updateFolder_ / entry.name, bytes) || Sha256Hex(bytes) != entry.sha256) {
+        // The update folder no longer holds this version: let the next run fetch
+        // it again instead of failing here for ever.
+        env_.files.RemoveFile(updateFolder_ / kMarkFileName);
+        return FailRun(kApplyRow, Failed(entry.name));
+    }
+    if (!env_.files.ReplaceFile(programFolder_ / entry.name, bytes))
+        return FailRun(kApplyRow, Failed(entry.name));
+    ++entry_;
+    Then(&UpdateProcedure::ApplyEntry);
+}
+
+void UpdateProcedure::ApplyVersion() {
+    if (CheckCancelled(kApplyRow)) return EndRun(false);
+    SetDetail(kApplyRow, "Updating version number");
+    if (!env_.versions.Write(updateVersion_))
+        return FailRun(kApplyRow, "Unable to update version in registry");
+    view_.rows[kApplyRow].result = StageResult::Tick;
+    SetDetail(kApplyRow, "Update complete");
+    EndRun(true);
+}
+
+} // namespace vt

@@ -1,0 +1,155 @@
+// The updater's procedure: check the web site's update description, then back
+// up, download, decompress and apply the files it names, with a row of status per
+// stage and Cancel honoured between steps and between received pieces.
+//
+// Every step runs as its own task on the event loop (TaskScheduler), so the
+// window stays responsive and a click on Cancel lands between two steps. The
+// window draws View() and calls the four click handlers.
+#pragma once
+
+#include "common/HttpClient.h"
+#include "updater/UpdateDescription.h"
+#include "updater/UpdaterServices.h"
+#include "updater/UpdaterSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+enum class StageResult { Hidden, Tick, Cross };
+
+struct StageRow {
+    std::string heading;
+    std::string detail;
+    bool failed = false; // the detail is shown in red instead of lime
+    StageResult result = StageResult::Hidden;
+};
+
+inline constexpr int kStageCount = 4;
+inline constexpr int kCancelAlone = 115;       // Cancel's left edge when it is the only button
+inline constexpr int kCancelBesideOther = 154; // ... beside "Update", "Repair" or "Retry"
+
+struct UpdaterView {
+    std::array<StageRow, kStageCount + 1> rows; // rows 1..4; 0 unused
+    bool actionVisible = false;
+    std::string actionCaption; // "Update" or "Repair"
+    bool retryVisible = false;
+    int cancelLeft = kCancelAlone;
+    bool busy = false;
+};
+
+struct UpdaterEnvironment {
+    HttpClient& http;
+    UpdateFileSystem& files;
+    InstalledVersionStore& versions;
+    RunningProgramCheck& program;
+    TaskScheduler& scheduler;
+};
+
+class UpdateProcedure {
+  public:
+    UpdateProcedure(UpdaterEnvironment environment, std::filesystem::path programFolder,
+                    UpdaterSettings settings);
+    ~UpdateProcedure();
+    UpdateProcedure(const UpdateProcedure&) = delete;
+    UpdateProcedure& operator=(const UpdateProcedure&) = delete;
+
+    // Runs after every change of View().
+    void SetChangeHandler(std::function<void()> onChanged);
+    const UpdaterView& View() const { return view_; }
+    bool Busy() const { return view_.busy; }
+    bool CanClose() const { return !view_.busy; }
+
+    // The window became active: a check starts after pending events, unless a
+    // check or update is already running.
+    void Activate();
+    // Stage 1; also the Retry button.
+    void CheckForUpdate();
+    // Stages 2 to 4; the "Update"/"Repair" button, offered after a successful check.
+    void RunUpdate();
+    // The Cancel button. True when the window should close now (nothing runs).
+    bool Cancel();
+
+    const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+    const std::filesystem::path& BackupFolder() const { return backupFolder_; }
+    const std::filesystem::path& UpdateFolder() const { return updateFolder_; }
+    const std::string& InstalledVersion() const { return installedVersion_; }
+    const std::string& UpdateVersion() const { return updateVersion_; }
+    const std::vector<UpdateEntry>& UpdateEntries() const { return entries_; }
+
+  private:
+    using Step = void (UpdateProcedure::*)();
+
+    struct Download {
+        std::string remoteName;
+        std::string displayName;
+        bool showProgress = false;
+        std::int64_t maxBytes = 0; // the declared size when showProgress
+        std::function<void(bool ok)> then;
+    };
+
+    void Then(Step step);
+    void Changed();
+    void SetDetail(int row, std::string detail);
+    void Tick(int row);
+    void ShowFailure(int row, const std::string& text);
+    bool CheckCancelled(int row);
+    void EndCheck(bool ok);
+    void EndRun(bool ok);
+    void FailCheck(const std::string& text);
+    void FailRun(int row, const std::string& text);
+    std::string ReadMark(const std::filesystem::path& folder);
+    bool WriteMark(const std::filesystem::path& folder, const std::string& version);
+    bool VersionsDiffer() const { return installedVersion_ != updateVersion_; }
+    std::string EntryCounter() const;
+
+    void StartDownload(Download download);
+    bool ReceivePiece(std::string_view piece);
+    void FinishDownload(const HttpOutcome& outcome);
+
+    void CheckReadInstalledVersion();
+    void CheckCreateUpdateFolder();
+    void CheckDownloadDescription();
+    void CheckDownloadSignature();
+    void CheckReadDescription();
+    void BackupCreateFolder();
+    void BackupStart();
+    void BackupEntry();
+    void DownloadStart();
+    void DownloadEntry();
+    void DecompressEntry();
+    void ApplyStart();
+    void ApplyEntry();
+    void ApplyVersion();
+
+    UpdaterEnvironment env_;
+    std::filesystem::path programFolder_;
+    std::filesystem::path backupFolder_;
+    std::filesystem::path updateFolder_;
+    UpdaterSettings settings_;
+    std::function<void()> onChanged_;
+    UpdaterView view_;
+
+    std::string installedVersion_;
+    std::string updateVersion_;
+    std::vector<UpdateEntry> entries_;
+    bool cancelRequested_ = false;
+    std::size_t entry_ = 0; // 0-based position in entries_ of the stage's current entry
+
+    Download download_;
+    std::unique_ptr<FileSink> sink_;
+    std::int64_t received_ = 0;
+    bool downloadRefused_ = false; // write failed or more than the allowed bytes arrived
+    // Posted tasks check this so none runs after the procedure is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Last member: destroyed first, so no transfer handler outlives the rest.
+    std::unique_ptr<HttpTransfer> transfer_;
+};
+
+} // namespace vt
