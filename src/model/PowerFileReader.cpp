@@ -218,6 +218,7 @@ class PowerFileParser {
     EnhSetRecord ReadSet(int id, const std::string& section) {
         EnhSetRecord set = BlankSet;
         std::string group;
+        FileLine groupLine;
         bool bonusMode = false;
         int option = 1;
         int bonus = 2;
@@ -245,6 +246,7 @@ class PowerFileParser {
                 return;
             }
             const std::string_view value = TrimValue(kv.Value);
+            if (kv.Key == "Group") groupLine = line;
             KeyOutcome outcome = ApplySetKey(set, group, kv.Key, value);
             if (outcome == koUnknownKey)
                 outcome = bonusMode ? ApplyBonusKey(set.Bonuses[bonus], kv.Key, value)
@@ -254,6 +256,7 @@ class PowerFileParser {
         set.Valid = !group.empty();
         for (int k = 1; k <= EnhClassCount; ++k)
             if (group == EnhClassCodes[k]) set.Class = k;
+        if (set.Valid && set.Class == 0) Note(fkBadValue, groupLine, section);
         for (int o = OptionCount; o >= 1; --o)
             if (set.Options[o].Used) set.FirstOption = o;
         return set;

@@ -119,6 +119,10 @@ TEST_F(PowerFileReaderSetsTest, ValidityAndFirstOfClassPerFamily) {
     EXPECT_EQ(io[4].Family, 4);
     EXPECT_EQ(io[4].FirstOption, 2);
     EXPECT_EQ(ho[1].FirstOption, 0); // no option defined
+    // The two groups that name no class are worth a note.
+    ASSERT_EQ(report.Findings.size(), 2u);
+    EXPECT_EQ(report.Findings[0].Text, "Group=defbuf");
+    EXPECT_EQ(report.Findings[1].Text, "Group=WHATEVER");
 }
 
 TEST_F(PowerFileReaderSetsTest, LevelsStayInsideWhatTheTablesCover) {
