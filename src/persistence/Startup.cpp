@@ -5,21 +5,31 @@
 
 namespace vt {
 
-int LoadStartupComparisons(Workspace& ws, Preferences& prefs, const std::filesystem::path& programFolder) {
-    int loaded = 0;
+FileOutcome OpenStartupComparison(Workspace& ws, int i, const std::string& file,
+                                  const std::filesystem::path& programFolder) {
+    const int current = ws.CurrentComparison;
     ws.CurrentComparison = LoadBuffer;
+    RecentFiles unused; // a silent load leaves the recent list alone
+    FileOutcome outcome = LoadSet(ws, file, programFolder, true, unused);
+    ws.CurrentComparison = current;
+    if (!outcome.Ok) return outcome;
+    // Unlike a load from the menu, the power data comes along even when the
+    // file names no power file; the comparison then gets what the buffer
+    // holds, the data read for the file before it.
+    ws.CommitComparison(i, true);
+    EnhancePowers(ws, i);
+    return outcome;
+}
+
+int LoadStartupComparisons(Workspace& ws, const Preferences& prefs,
+                           const std::filesystem::path& programFolder) {
+    int opened = 0;
     for (int i = 1; i <= 2; ++i) {
         const std::string& file = prefs.ComparisonFiles[i];
-        if (file.empty() || !LoadSet(ws, file, programFolder, true, prefs.Recent).Ok) continue;
-        // Unlike a load from the menu, the power data comes along even when the
-        // file names no power file; the comparison then gets what the buffer
-        // holds, the data read for the file before it.
-        ws.CommitComparison(i, true);
-        EnhancePowers(ws, i);
-        ++loaded;
+        if (!file.empty() && OpenStartupComparison(ws, i, file, programFolder).Ok) ++opened;
     }
     ws.CurrentComparison = 1;
-    return loaded;
+    return opened;
 }
 
 } // namespace vt

@@ -2,17 +2,25 @@
 #pragma once
 
 #include "model/Workspace.h"
+#include "persistence/FileMessages.h"
 #include "persistence/Preferences.h"
 
 #include <filesystem>
+#include <string>
 
 namespace vt {
 
-// For comparisons 1 and 2: a named file that loads (silently, through the load
-// buffer) is copied into the comparison with the buffer's build, record and all
-// its power data, and the comparison's enhanced values are computed. A file
-// that is missing or invalid leaves the comparison in its start-up state.
-// Afterwards comparison 1 is the current one. Returns how many loaded.
-int LoadStartupComparisons(Workspace& ws, Preferences& prefs, const std::filesystem::path& programFolder);
+// Loads file silently through the load buffer and, when it is valid, copies the
+// buffer's build, record and all its power data into comparison i (1 or 2) and
+// computes that comparison's enhanced values. Otherwise comparison i is left as
+// it was. The current comparison is the same afterwards.
+FileOutcome OpenStartupComparison(Workspace& ws, int i, const std::string& file,
+                                  const std::filesystem::path& programFolder);
+
+// Opens the named start-up files of comparisons 1 and 2; a comparison whose file
+// is missing or invalid keeps its start-up state. Afterwards comparison 1 is
+// the current one. Returns how many opened.
+int LoadStartupComparisons(Workspace& ws, const Preferences& prefs,
+                           const std::filesystem::path& programFolder);
 
 } // namespace vt

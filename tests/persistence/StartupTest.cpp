@@ -40,7 +40,6 @@ TEST_F(StartupTest, FirstStartOpensBothDefaultComparisonsFromTheProgramFolder) {
     for (int p = 0; p <= PowerCount; ++p) EXPECT_EQ(ws->Powers[2][p][Base], ws->Powers[1][p][Base]) << p;
     EXPECT_GT(ws->Powers[2][HoverBlaster][Enhanced].Recharge, 0);
     EXPECT_TRUE(ws->Build[2][1][3][1].Active);
-    EXPECT_EQ(prefs.Recent.Count(), 0);
 }
 
 TEST_F(StartupTest, MissingOrInvalidFileLeavesItsComparisonEmpty) {
