@@ -1,0 +1,91 @@
+#include "updater/UpdateDescription.h"
+
+#include "updater/UpdateCrypto.h"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+TEST(BareFileName, AcceptsOnlyNamesDirectlyInsideAFolder) {
+    for (const char* name : {"veltrane", "Updater.exe", "I11 Default.cohset", "a.b.c", ".hidden"})
+        EXPECT_TRUE(IsBareFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "../x", "x/..", "a..b", "sub/x", "sub\\x", "/etc/passwd", "\\x",
+                             "C:x", "C:\\x", "x\ny", "x\ty"})
+        EXPECT_FALSE(IsBareFileName(name)) << name;
+}
+
+TEST(ArchiveSize, IsAPositiveDecimalCount) {
+    EXPECT_EQ(ParseArchiveSize("1"), 1);
+    EXPECT_EQ(ParseArchiveSize("0012"), 12);
+    EXPECT_EQ(ParseArchiveSize("4294967296"), 4294967296LL);
+    for (const char* text : {"", "0", "-1", "+1", " 1", "1 ", "1.0", "1e3", "0x10", "99999999999999999999"})
+        EXPECT_FALSE(ParseArchiveSize(text)) << text;
+}
+
+class SignedDescription : public ::testing::Test {
+  protected:
+    std::optional<UpdateDescription> Read(const std::string& text) {
+        return ReadUpdateDescription(text, SignDetached(text, key_.secretKeyHex), key_.publicKeyHex);
+    }
+
+    PublisherKeyPair key_ = GeneratePublisherKeyPair();
+    std::string hash_ = Sha256Hex("content");
+};
+
+TEST_F(SignedDescription, ReadsBackWhatThePublisherWrites) {
+    const UpdateDescription written{"4.4.0",
+                                    {{"veltrane", "veltrane.cmp", "1234", hash_},
+                                     {"Help.html", "Help.html.cmp", "5", Sha256Hex("help")}}};
+    const auto read = Read(UpdateDescriptionText(written));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->version, "4.4.0");
+    EXPECT_EQ(read->entries, written.entries);
+}
+
+TEST_F(SignedDescription, KeepsTheSizeTextAndLowersTheHash) {
+    std::string upper = hash_;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // The size is judged when its download starts, not here.
+    const auto read = Read("[Header]\nVersion=2\nFileCount=1\n[Files]\n1=a,a.cmp,12x," + upper + "\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries.at(0).size, "12x");
+    EXPECT_EQ(read->entries.at(0).sha256, hash_);
+}
+
+TEST_F(SignedDescription, MissingCountMeansNoFiles) {
+    const auto read = Read("[Header]\nVersion=2\n[Files]\n1=a,a.cmp,1," + hash_ + "\n");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->entries.empty());
+}
+
+TEST_F(SignedDescription, RejectsBadContent) {
+    const std::string head = "[Header]\nVersion=2\nFileCount=";
+    for (const std::string& text : {
+             std::string("[Header]\nVersion=\nFileCount=0\n"),
+             head + "2\n[Files]\n1=a,a.cmp,1," + hash_ + "\n",            // count beyond the entries
+             head + "999999999999\n[Files]\n1=a,a.cmp,1," + hash_ + "\n", // a hostile count
+             head + "1\n[Files]\n1=../a,a.cmp,1," + hash_ + "\n",         // climbing out
+             head + "1\n[Files]\n1=a,../../a.cmp,1," + hash_ + "\n",      // archive climbing out
+             head + "1\n[Files]\n1=a,,1," + hash_ + "\n",                 // no archive
+             head + "1\n[Files]\n1=a,a.cmp,1\n",                          // no hash
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_.substr(1) + "\n",  // short hash
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",extra\n",      // a fifth field
+         })
+        EXPECT_FALSE(Read(text)) << text;
+}
+
+TEST_F(SignedDescription, TrustsOnlyTheExactSignedText) {
+    const std::string text = UpdateDescriptionText({"2", {{"a", "a.cmp", "1", hash_}}});
+    const std::string signature = SignDetached(text, key_.secretKeyHex);
+    EXPECT_TRUE(ReadUpdateDescription(text, signature + "\r\n", key_.publicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text + " ", signature, key_.publicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text, signature, GeneratePublisherKeyPair().publicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text, signature.substr(2), key_.publicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text, "", key_.publicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text, signature, ""));
+    EXPECT_FALSE(ReadUpdateDescription(text, signature, "not a key"));
+}
+
+} // namespace
+} // namespace vt
