@@ -3,10 +3,17 @@
 #include "common/AtomicFile.h"
 
 #include <limits>
+#include <system_error>
 
 namespace vt {
 
 bool LoadProfile(const std::filesystem::path& path, IniFile& ini, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > MaxProfileBytes) {
+        error = "File is larger than " + std::to_string(MaxProfileBytes >> 10) + " KiB: " + path.string();
+        return false;
+    }
     std::string bytes;
     if (!ReadWholeFile(path, bytes, &error, MaxProfileBytes)) return false;
     ini = IniFile(bytes);

@@ -11,9 +11,10 @@
 
 namespace vt {
 
-// Comparison and preferences files are a few hundred kilobytes at most; a
-// larger file is not one of ours and is refused rather than searched.
-inline constexpr std::uintmax_t MaxProfileBytes = 1u << 20;
+// The fullest comparison file is under 100 KiB and a preferences file a few
+// KiB; a larger file is not one of ours and is refused rather than searched
+// (every key lookup walks the text, so a huge file would stall the program).
+inline constexpr std::uintmax_t MaxProfileBytes = 256u << 10;
 
 // Reads path into ini; false (with the reason) when it is missing, unreadable
 // or larger than MaxProfileBytes.

@@ -1,4 +1,5 @@
 #include "persistence/ComparisonFile.h"
+#include "persistence/ProfileValues.h"
 
 #include "TestFiles.h"
 
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "No title"},
         LoadFailure{"TooLarge",
                     [](const std::filesystem::path& f) {
-                        WriteText(f, std::string(ValidStart) + std::string(2u << 20, 'x'));
+                        WriteText(f, std::string(ValidStart) + std::string(MaxProfileBytes + 1, 'x'));
                     },
                     "larger than"},
         LoadFailure{"LowerCaseClass",
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"VeryLongItem",
                     [](const std::filesystem::path& f) {
                         WriteText(f, std::string(ValidStart) + "[Blaster]\nHover Slots=ACC(S0" +
-                                         std::string(900000, '7') + "x)\n");
+                                         std::string(200000, '7') + "x)\n");
                     },
                     "Bad slot list"},
         LoadFailure{"MissingPowerFile",
@@ -295,7 +296,7 @@ TEST_F(ComparisonFileTest, FailedSaveChangesNothing) {
     EXPECT_EQ(recent.Count(), 0);
 
     // A file that cannot be read is not replaced by one without its keys.
-    const std::string huge(2u << 20, 'x');
+    const std::string huge(MaxProfileBytes + 1, 'x');
     WriteText(folder / "huge.cohset", huge);
     EXPECT_EQ(Save(folder / "huge.cohset").Message, SaveErrorText);
     EXPECT_EQ(ReadText(folder / "huge.cohset"), huge);
