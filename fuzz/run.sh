@@ -13,27 +13,36 @@ if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELTRANE_FUZZ=ON -DVELTRANE_GUI=OFF -DVELTRANE_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
-
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do n=$(basename "$f" .cpp); harnesses+=("${n#fuzz_}"); done
 fi
+targets=()
+for name in "${harnesses[@]}"; do targets+=("fuzz_$name"); done
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
-status=0
-for name in "${harnesses[@]}"; do
-  work="fuzz/out/$name"
+# One harness per core at a time; each one's new inputs go to its own work
+# corpus, the committed seeds are only read.
+run_one() {
+  local name="$1" work="fuzz/out/$1"
   mkdir -p "$work/corpus" "$work/artifacts"
-  echo "== $name: ${seconds}s"
-  # New inputs go to the work corpus; the committed seeds are read only.
-  if ! "$build/bin/fuzz_$name" "$work/corpus" "fuzz/corpus/$name" \
+  if "$build/bin/fuzz_$name" "$work/corpus" "fuzz/corpus/$name" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
       -artifact_prefix="$work/artifacts/" -print_final_stats=1 >"$work/log.txt" 2>&1; then
-    echo "!! $name failed; see $work/log.txt and $work/artifacts/"
-    tail -n 30 "$work/log.txt"
-    status=1
+    echo "ok   $name: $(grep -E '^stat::number_of_executed_units' "$work/log.txt" | awk '{print $2}') runs in ${seconds}s"
   else
-    grep -E 'stat::number_of_executed_units|cov:' "$work/log.txt" | tail -n 2
+    echo "FAIL $name: see $work/log.txt and $work/artifacts/"
+    tail -n 30 "$work/log.txt"
+    return 1
   fi
+}
+
+status=0
+pids=()
+for name in "${harnesses[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+  run_one "$name" &
+  pids+=($!)
 done
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 exit $status
