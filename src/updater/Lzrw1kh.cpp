@@ -152,9 +152,16 @@ std::optional<std::size_t> LzrwDecompressBlock(std::span<const std::uint8_t> blo
         }
         const std::size_t length = (word & 15) + kMinCopy;
         if (offset > o || length > kLzrwChunkSize - o) return std::nullopt;
-        // Overlapping copies repeat bytes, so the copy runs forward byte by byte.
         const std::uint8_t* from = out + o - offset;
-        for (std::size_t i = 0; i < length; ++i) out[o + i] = from[i];
+        if (offset >= kMaxCopy && kLzrwChunkSize - o >= kMaxCopy) {
+            // Far enough back not to overlap: copy the longest length at once; the
+            // bytes past this copy's end are overwritten by the items that follow.
+            std::memcpy(out + o, from, 16);
+            std::memcpy(out + o + 16, from + 16, kMaxCopy - 16);
+        } else {
+            // Overlapping copies repeat bytes, so the copy runs forward byte by byte.
+            for (std::size_t i = 0; i < length; ++i) out[o + i] = from[i];
+        }
         o += length;
         p += 2;
     }
