@@ -20,13 +20,12 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+// Names are matched without regard to (ASCII) case: the index keys are folded.
+std::string Fold(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
 }
 
 // "[name]" (blanks allowed around it and the name): the section name.
@@ -38,14 +37,11 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     return Trim(line.substr(1, close - 1));
 }
 
-bool IsComment(std::string_view line) {
-    line = Trim(line);
-    return !line.empty() && line.front() == ';';
-}
-
-// "key=value": the trimmed key, or nothing for a line that holds no key.
+// "key=value": the trimmed key, or nothing for a line that holds no key
+// (a comment, a line without "=").
 std::optional<std::string_view> KeyOf(std::string_view line) {
-    if (IsComment(line)) return std::nullopt;
+    const std::string_view trimmed = Trim(line);
+    if (!trimmed.empty() && trimmed.front() == ';') return std::nullopt;
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
     return Trim(line.substr(0, eq));
@@ -57,23 +53,43 @@ std::string_view ValueOf(std::string_view line) {
 
 } // namespace
 
+void IniFile::Section::IndexKeys() {
+    keys.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const auto key = KeyOf(lines[i])) keys.emplace(Fold(*key), i); // the first one wins
+}
+
 IniFile::IniFile(std::string_view text) {
-    // Lines end in LF or CRLF; a lone CR is kept as part of its line.
+    sections_.assign(1, Section{}); // the lines before the first header
     std::size_t start = 0;
+    // Lines end in LF or CRLF; a lone CR is kept as part of its line.
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.emplace_back(line);
+        if (const auto name = SectionName(line)) {
+            sections_.emplace_back();
+            sections_.back().header = std::string(line);
+            sections_.back().name = std::string(*name);
+        } else {
+            sections_.back().lines.emplace_back(line);
+        }
         start = end + 1;
     }
+    IndexSections();
+    for (auto& section : sections_) section.IndexKeys();
+}
+
+void IniFile::IndexSections() {
+    index_.clear();
+    for (std::size_t i = 1; i < sections_.size(); ++i) index_.emplace(Fold(sections_[i].name), i);
 }
 
 bool IniFile::Load(const std::filesystem::path& path, std::string* error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error)) {
-        lines_.clear();
+        *this = IniFile();
         return false;
     }
     *this = IniFile(bytes);
@@ -86,74 +102,62 @@ bool IniFile::Save(const std::filesystem::path& path, std::string* error) const 
 
 std::string IniFile::Text() const {
     std::string text;
-    for (const auto& line : lines_) {
-        text += line;
-        text += "\r\n";
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        if (i > 0) text += sections_[i].header + "\r\n";
+        for (const auto& line : sections_[i].lines) {
+            text += line;
+            text += "\r\n";
+        }
     }
     return text;
 }
 
-IniFile::Range IniFile::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i]);
-        if (!name || !SameName(*name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end])) ++end;
-        return {i, end};
-    }
-    return {npos, npos};
+const IniFile::Section* IniFile::FindSection(std::string_view section) const {
+    const auto it = index_.find(Fold(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
-std::size_t IniFile::FindKey(Range range, std::string_view key) const {
-    if (range.header == npos) return npos;
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto name = KeyOf(lines_[i]);
-        if (name && SameName(*name, key)) return i;
-    }
-    return npos;
+const std::string* IniFile::FindLine(std::string_view section, std::string_view key) const {
+    const Section* s = FindSection(section);
+    if (!s) return nullptr;
+    const auto it = s->keys.find(Fold(key));
+    return it == s->keys.end() ? nullptr : &s->lines[it->second];
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
-    return FindSection(section).header != npos;
+    return FindSection(section) != nullptr;
 }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-    return FindKey(FindSection(section), key) != npos;
+    return FindLine(section, key) != nullptr;
 }
 
 std::vector<std::string> IniFile::Sections() const {
     std::vector<std::string> names;
-    for (const auto& line : lines_) {
-        const auto name = SectionName(line);
-        if (name && std::none_of(names.begin(), names.end(),
-                                 [&](const std::string& n) { return SameName(n, *name); }))
-            names.emplace_back(*name);
-    }
+    for (std::size_t i = 1; i < sections_.size(); ++i)
+        if (index_.at(Fold(sections_[i].name)) == i) names.push_back(sections_[i].name);
     return names;
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
     std::vector<std::string> keys;
-    const Range range = FindSection(section);
-    if (range.header == npos) return keys;
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto key = KeyOf(lines_[i]);
-        if (key && !key->empty() &&
-            std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameName(k, *key); }))
-            keys.emplace_back(*key);
+    const Section* s = FindSection(section);
+    if (!s) return keys;
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        const auto key = KeyOf(s->lines[i]);
+        if (key && !key->empty() && s->keys.at(Fold(*key)) == i) keys.emplace_back(*key);
     }
     return keys;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    const std::size_t line = FindKey(FindSection(section), key);
-    return std::string(line == npos ? def : ValueOf(lines_[line]));
+    const std::string* line = FindLine(section, key);
+    return std::string(line ? ValueOf(*line) : def);
 }
 
 long long IniFile::ReadInteger(std::string_view section, std::string_view key, long long def) const {
-    const std::size_t line = FindKey(FindSection(section), key);
-    if (line == npos) return def;
-    return ParseInteger(ValueOf(lines_[line])).value_or(def);
+    const std::string* line = FindLine(section, key);
+    return line ? ParseInteger(ValueOf(*line)).value_or(def) : def;
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
@@ -161,29 +165,34 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 }
 
 double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
-    const std::size_t line = FindKey(FindSection(section), key);
-    if (line == npos) return def;
-    return ParseFloat(ValueOf(lines_[line])).value_or(def);
+    const std::string* line = FindLine(section, key);
+    return line ? ParseFloat(ValueOf(*line)).value_or(def) : def;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    std::string entry = std::string(key) + "=" + std::string(value);
-    const Range range = FindSection(section);
-    if (range.header == npos) {
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(std::move(entry));
-        return;
+    if (sections_.empty()) sections_.emplace_back();
+    Section* s = const_cast<Section*>(FindSection(section));
+    if (!s) {
+        sections_.emplace_back();
+        s = &sections_.back();
+        s->name = std::string(section);
+        s->header = "[" + s->name + "]";
+        index_.emplace(Fold(section), sections_.size() - 1);
     }
-    if (const std::size_t line = FindKey(range, key); line != npos) {
+    const std::string folded = Fold(key);
+    if (const auto it = s->keys.find(folded); it != s->keys.end()) {
         // The key keeps the spelling it already has in the file.
-        const std::string_view existing = lines_[line];
-        lines_[line] = std::string(Trim(existing.substr(0, existing.find('=')))) + "=" + std::string(value);
+        std::string& line = s->lines[it->second];
+        line = std::string(Trim(std::string_view(line).substr(0, line.find('=')))) + "=" + std::string(value);
         return;
     }
-    // A new key goes after the section's last non-blank line.
-    std::size_t at = range.end;
-    while (at > range.header + 1 && Trim(lines_[at - 1]).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+    // A new key goes after the section's last non-blank line; only blank lines
+    // move, so the key index stays valid.
+    std::size_t at = s->lines.size();
+    while (at > 0 && Trim(s->lines[at - 1]).empty()) --at;
+    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at),
+                    std::string(key) + "=" + std::string(value));
+    s->keys.emplace(folded, at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
@@ -199,14 +208,21 @@ void IniFile::WriteFloat(std::string_view section, std::string_view key, double 
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    for (Range range = FindSection(section); range.header != npos; range = FindSection(section))
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range.header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(range.end));
+    const std::string folded = Fold(section);
+    if (!index_.count(folded)) return;
+    // Every section of that name goes, as a repeated header would otherwise
+    // bring the name back.
+    std::erase_if(sections_, [&](const Section& s) { return !s.header.empty() && Fold(s.name) == folded; });
+    IndexSections();
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const std::size_t line = FindKey(FindSection(section), key);
-    if (line != npos) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+    Section* s = const_cast<Section*>(FindSection(section));
+    if (!s) return;
+    const auto it = s->keys.find(Fold(key));
+    if (it == s->keys.end()) return;
+    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+    s->IndexKeys();
 }
 
 } // namespace vt

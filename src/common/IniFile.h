@@ -3,6 +3,7 @@
 // regard to case, values trimmed of surrounding blanks, a missing key giving the
 // caller's default, booleans written "1"/"0" and read as integers.
 //
+// Lookups go through an index, so even a very large file reads quickly.
 // Writes update the text in place: an existing key is rewritten on its own line,
 // a new key goes at the end of its section, a new section at the end of the
 // file; every other line is kept as it was. Text is bytes; nothing depends on
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vt {
@@ -53,16 +55,23 @@ class IniFile {
     void DeleteKey(std::string_view section, std::string_view key);
 
   private:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    // A section's header line and the line after its last line.
-    struct Range {
-        std::size_t header;
-        std::size_t end;
+    // One section: its header line as written, its name, its lines (without the
+    // header) and where the first line of each key stands, by folded key name.
+    struct Section {
+        std::string header;
+        std::string name;
+        std::vector<std::string> lines;
+        std::unordered_map<std::string, std::size_t> keys;
+        void IndexKeys();
     };
-    Range FindSection(std::string_view section) const;
-    std::size_t FindKey(Range range, std::string_view key) const;
+    void IndexSections();
+    const Section* FindSection(std::string_view section) const;
+    const std::string* FindLine(std::string_view section, std::string_view key) const;
 
-    std::vector<std::string> lines_;
+    // sections_[0] holds the lines before the first header; index_ maps each
+    // folded section name to the first section of that name.
+    std::vector<Section> sections_ = std::vector<Section>(1);
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 } // namespace vt

@@ -66,6 +66,20 @@ TEST(IniFile, FirstOfDuplicateKeysWins) {
     EXPECT_EQ(ini.Text(), "[S]\r\nK=new\r\nK=second\r\n");
 }
 
+TEST(IniFile, RepeatedSectionsAnswerFromTheFirst) {
+    IniFile ini("[S]\nA=1\nB=2\n[T]\nX=0\n[s]\nA=9\nC=3\n");
+    EXPECT_EQ(ini.ReadInteger("S", "A", 0), 1);
+    EXPECT_FALSE(ini.ValueExists("S", "C"));
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"S", "T"}));
+    ini.DeleteKey("S", "A");
+    EXPECT_EQ(ini.ReadInteger("S", "B", 0), 2); // the key index follows the removal
+    ini.WriteString("S", "A", "5");
+    EXPECT_EQ(ini.ReadInteger("S", "A", 0), 5);
+    ini.EraseSection("S");
+    EXPECT_FALSE(ini.SectionExists("s"));
+    EXPECT_EQ(ini.Text(), "[T]\r\nX=0\r\n");
+}
+
 TEST(IniFile, SavesAtomicallyAndReportsFailure) {
     const test::TempDir temp;
     const auto& dir = temp.path();
