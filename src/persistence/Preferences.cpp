@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace vt {
 
@@ -20,78 +21,59 @@ constexpr std::array<std::string_view, DamageTypeCount> RatioKeys{"Smash", "Leth
 constexpr int StoredMeleeRatios = DamageTypeCount - 1;
 constexpr OneBased<std::string_view, 2> ComparisonKeys{"", "1", "2"};
 constexpr OneBased<std::string_view, RecentFileCount> PreviousKeys{"", "1", "2", "3", "4", "5"};
-// The share at +0 is not stored: it is whatever the other four leave.
+// The share at +0 is not stored; each run starts it from its built-in value.
 constexpr std::array<std::string_view, LevelDiffCount> LevelKeys{"", "1", "2", "3", "4"};
 constexpr OneBased<std::string_view, ExportOptionCount> ExportOptionKeys{"", "Selection 1", "Selection 2",
                                                                          "Enhancements", "Ratios"};
 constexpr std::array<std::string_view, ChartListCount> ChartListKeys{
     "View Type 1", "View Type 2", "Damage Type", "Archetype", "Enemy Type", "Enemy Level", "Selection"};
 
-// Files written before the list gained its seventeenth entry count the entries
-// from there on one lower.
+// Files written before 3.2.0 knew the main list without its seventeenth entry,
+// so their indexes from there on are one lower.
 constexpr std::string_view InsertedEntryVersion = "3.2.0";
 constexpr int InsertedEntryIndex = 15;
 
-// Reads a float in order; once one is not a number, every later read is
-// refused and leaves its value alone.
-class FloatReader {
-  public:
-    explicit FloatReader(const IniFile& ini) : ini_(ini) {}
-
-    bool Ok() const { return ok_; }
-
-    void Read(std::string_view section, std::string_view key, double& value) {
-        if (!ok_ || !ini_.ValueExists(section, key)) return;
-        const std::optional<double> number = ParseFloat(ini_.ReadString(section, key, ""));
-        if (number)
-            value = *number;
-        else
-            ok_ = false;
-    }
-
-  private:
-    const IniFile& ini_;
-    bool ok_ = true;
+// One stored float of the ratio sections.
+struct RatioEntry {
+    std::string_view Section;
+    std::string_view Key;
+    double* Value;
 };
 
-void ReadTyped(FloatReader& reader, std::string_view section, TypedValues& values, int count) {
-    for (int t = 0; t < count; ++t) reader.Read(section, RatioKeys[t], values[t]);
-}
-
-void WriteTyped(IniFile& ini, std::string_view section, const TypedValues& values, int count) {
-    for (int t = 0; t < count; ++t) ini.WriteFloat(section, RatioKeys[t], values[t]);
+// Every stored float, in reading and writing order.
+std::vector<RatioEntry> RatioEntries(DamageRatioSettings& r) {
+    std::vector<RatioEntry> entries;
+    const auto typed = [&](std::string_view section, TypedValues& values, int count) {
+        for (int t = 0; t < count; ++t) entries.push_back({section, RatioKeys[t], &values[t]});
+    };
+    typed("Ratio Melee", r.MeleeRatio, StoredMeleeRatios);
+    typed("Ratio Ranged", r.RangedRatio, DamageTypeCount);
+    typed("Ratio AoE", r.AoERatio, DamageTypeCount);
+    typed("Ratio Damage", r.DamageSplit, DamageTypeCount);
+    entries.push_back({"Ratio Distance", "Melee", &r.MeleeDistance});
+    entries.push_back({"Ratio Distance", "Ranged", &r.RangedDistance});
+    for (int level = 1; level < LevelDiffCount; ++level)
+        entries.push_back({"Ratio Level", LevelKeys[level], &r.LevelRatio[level]});
+    entries.push_back({"Power Activate", "Fight Remaining", &r.FightRemaining});
+    entries.push_back({"Power Activate", "Power Usable", &r.PowerRemaining});
+    return entries;
 }
 
 // The ratio sections and the power-use options; false at the first stored
-// float that is not a number.
+// float that is not a number, which ends the reading there.
 bool ReadRatios(const IniFile& ini, DamageRatioSettings& r) {
-    FloatReader reader(ini);
-    ReadTyped(reader, "Ratio Melee", r.MeleeRatio, StoredMeleeRatios);
-    ReadTyped(reader, "Ratio Ranged", r.RangedRatio, DamageTypeCount);
-    ReadTyped(reader, "Ratio AoE", r.AoERatio, DamageTypeCount);
-    ReadTyped(reader, "Ratio Damage", r.DamageSplit, DamageTypeCount);
-    reader.Read("Ratio Distance", "Melee", r.MeleeDistance);
-    reader.Read("Ratio Distance", "Ranged", r.RangedDistance);
-    for (int level = 1; level < LevelDiffCount; ++level)
-        reader.Read("Ratio Level", LevelKeys[level], r.LevelRatio[level]);
-    reader.Read("Power Activate", "Fight Remaining", r.FightRemaining);
-    reader.Read("Power Activate", "Power Usable", r.PowerRemaining);
-    if (!reader.Ok()) return false;
+    for (const RatioEntry& entry : RatioEntries(r)) {
+        if (!ini.ValueExists(entry.Section, entry.Key)) continue;
+        const std::optional<double> number = ParseFloat(ini.ReadString(entry.Section, entry.Key, ""));
+        if (!number) return false;
+        *entry.Value = *number;
+    }
     r.AlwaysUse = ini.ReadBool("Power Activate", "Use In Last Fight", r.AlwaysUse);
     return true;
 }
 
-void WriteRatios(IniFile& ini, const DamageRatioSettings& r) {
-    WriteTyped(ini, "Ratio Melee", r.MeleeRatio, StoredMeleeRatios);
-    WriteTyped(ini, "Ratio Ranged", r.RangedRatio, DamageTypeCount);
-    WriteTyped(ini, "Ratio AoE", r.AoERatio, DamageTypeCount);
-    WriteTyped(ini, "Ratio Damage", r.DamageSplit, DamageTypeCount);
-    ini.WriteFloat("Ratio Distance", "Melee", r.MeleeDistance);
-    ini.WriteFloat("Ratio Distance", "Ranged", r.RangedDistance);
-    for (int level = 1; level < LevelDiffCount; ++level)
-        ini.WriteFloat("Ratio Level", LevelKeys[level], r.LevelRatio[level]);
-    ini.WriteFloat("Power Activate", "Fight Remaining", r.FightRemaining);
-    ini.WriteFloat("Power Activate", "Power Usable", r.PowerRemaining);
+void WriteRatios(IniFile& ini, DamageRatioSettings r) {
+    for (const RatioEntry& entry : RatioEntries(r)) ini.WriteFloat(entry.Section, entry.Key, *entry.Value);
     ini.WriteBool("Power Activate", "Use In Last Fight", r.AlwaysUse);
 }
 

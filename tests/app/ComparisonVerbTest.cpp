@@ -18,12 +18,12 @@ struct CliRun {
 
 class ComparisonVerb : public ::testing::Test {
   protected:
-    test::TempFolder folder;
+    test::TempDir folder;
 
     CliRun Cli(const std::string& args) {
         const auto outFile = folder / "stdout.txt";
         const auto errFile = folder / "stderr.txt";
-        const std::string command = "cd \"" + folder.Path().string() +
+        const std::string command = "cd \"" + folder.path().string() +
                                     "\" && \"" VELTRANE_BIN_DIR "/veltrane-cli\" comparison " + args +
                                     " > \"" + outFile.string() + "\" 2> \"" + errFile.string() + "\"";
         const int status = std::system(command.c_str());
@@ -33,8 +33,8 @@ class ComparisonVerb : public ::testing::Test {
 };
 
 TEST_F(ComparisonVerb, PrintsTheComparisonAndResavesIt) {
-    folder.Copy("powers.cohpwr");
-    folder.Copy("handwritten.cohset");
+    test::CopyFixture(folder, "powers.cohpwr");
+    test::CopyFixture(folder, "handwritten.cohset");
     const CliRun run = Cli("--program-folder . handwritten.cohset --resave again.cohset");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* line :
@@ -68,8 +68,8 @@ TEST_F(ComparisonVerb, FailsWithTheLoadMessageAndTheReason) {
         EXPECT_FALSE(std::filesystem::exists(folder / "out.cohset"));
     }
 
-    folder.Copy("powers.cohpwr");
-    folder.Copy("handwritten.cohset");
+    test::CopyFixture(folder, "powers.cohpwr");
+    test::CopyFixture(folder, "handwritten.cohset");
     test::WriteText(folder / "plain", "");
     const CliRun save = Cli("--program-folder . handwritten.cohset --resave plain/out.cohset");
     EXPECT_EQ(save.exitCode, 2);

@@ -28,16 +28,16 @@ bool Contains(const std::string& text, std::string_view part) {
 
 class ComparisonFileTest : public ::testing::Test {
   protected:
-    test::TempFolder folder; // serves as the program folder
+    test::TempDir folder; // serves as the program folder
     std::unique_ptr<Workspace> ws = MakeWorkspace();
     RecentFiles recent;
 
-    void SetUp() override { folder.Copy("powers.cohpwr"); }
+    void SetUp() override { test::CopyFixture(folder, "powers.cohpwr"); }
 
     FileOutcome Load(const std::string& path, bool silent = false) {
-        return LoadSet(*ws, path, folder.Path(), silent, recent);
+        return LoadSet(*ws, path, folder.path(), silent, recent);
     }
-    FileOutcome Save(const std::filesystem::path& file) { return SaveSet(*ws, file, folder.Path(), recent); }
+    FileOutcome Save(const std::filesystem::path& file) { return SaveSet(*ws, file, folder.path(), recent); }
 
     BuildSlotRecord& RockArmor(int c) { return ws->Build[c][StoneArmor][1][1]; }
     BuildSlotRecord& Hover(int c) { return ws->Build[c][Blaster][3][1]; }
@@ -98,7 +98,7 @@ TEST_F(ComparisonFileTest, SaveLoadSaveKeepsEveryValue) {
     auto other = MakeWorkspace();
     other->CurrentComparison = 2;
     RecentFiles otherRecent;
-    const auto loaded = LoadSet(*other, "a.cohset", folder.Path(), false, otherRecent);
+    const auto loaded = LoadSet(*other, "a.cohset", folder.path(), false, otherRecent);
     ASSERT_TRUE(loaded.Ok) << loaded.Reason;
     EXPECT_EQ(other->Comparisons[2], r);
     EXPECT_TRUE(other->Build[2] == ws->Build[1]);
@@ -106,14 +106,14 @@ TEST_F(ComparisonFileTest, SaveLoadSaveKeepsEveryValue) {
     EXPECT_DOUBLE_EQ(other->Powers[2][RockArmorPower][Base].Defence[dtSmash], 0.075);
 
     other->CurrentArchetype = other->Comparisons[2].AT;
-    ASSERT_TRUE(SaveSet(*other, folder / "b.cohset", folder.Path(), otherRecent).Ok);
+    ASSERT_TRUE(SaveSet(*other, folder / "b.cohset", folder.path(), otherRecent).Ok);
     EXPECT_EQ(ReadText(folder / "b.cohset"), written);
     ASSERT_TRUE(Save(folder / "a.cohset").Ok);
     EXPECT_EQ(ReadText(folder / "a.cohset"), written);
 }
 
 TEST_F(ComparisonFileTest, HandWrittenFileLoadsAndKeepsItsExtraKeysWhenSavedOver) {
-    const auto file = folder.Copy("handwritten.cohset");
+    const auto file = test::CopyFixture(folder, "handwritten.cohset");
     ws->CurrentArchetype = 7;
     const auto outcome = Load(file.string());
     ASSERT_TRUE(outcome.Ok) << outcome.Reason;
@@ -155,13 +155,13 @@ TEST_F(ComparisonFileTest, HandWrittenFileLoadsAndKeepsItsExtraKeysWhenSavedOver
     EXPECT_TRUE(Contains(text, "Hover Slots=DEF(H(2.1)0),,,,,"));
 
     auto again = MakeWorkspace();
-    ASSERT_TRUE(LoadSet(*again, file.string(), folder.Path(), true, recent).Ok);
+    ASSERT_TRUE(LoadSet(*again, file.string(), folder.path(), true, recent).Ok);
     EXPECT_EQ(again->Comparisons[1].Title, r.Title);
     EXPECT_TRUE(again->Build[1] == ws->Build[1]);
 }
 
 TEST_F(ComparisonFileTest, FileWithoutPowerFileKeepsTheComparisonsPowerData) {
-    ASSERT_TRUE(Load(folder.Copy("handwritten.cohset").string()).Ok);
+    ASSERT_TRUE(Load(test::CopyFixture(folder, "handwritten.cohset").string()).Ok);
     const ComparisonRecord before = ws->Comparisons[1];
     const auto powers = std::make_unique<PowerTable>(ws->Powers[1]);
 
@@ -181,7 +181,7 @@ TEST_F(ComparisonFileTest, FileWithoutPowerFileKeepsTheComparisonsPowerData) {
 }
 
 TEST_F(ComparisonFileTest, MessagesAndRecentList) {
-    const auto file = folder.Copy("handwritten.cohset");
+    const auto file = test::CopyFixture(folder, "handwritten.cohset");
     ws->CurrentComparison = 2;
     const auto silent = Load(file.string(), true);
     EXPECT_TRUE(silent.Ok);
@@ -307,9 +307,9 @@ TEST_F(ComparisonFileTest, SaveIntoReadOnlyFolderLeavesThePreviousFile) {
     ASSERT_TRUE(Save(folder / "a.cohset").Ok);
     const std::string previous = ReadText(folder / "a.cohset");
     ws->Comparisons[1].Title = "Changed";
-    ::chmod(folder.Path().c_str(), 0555);
+    ::chmod(folder.path().c_str(), 0555);
     const auto outcome = Save(folder / "a.cohset");
-    ::chmod(folder.Path().c_str(), 0755);
+    ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(outcome.Message, SaveErrorText);
     EXPECT_EQ(ReadText(folder / "a.cohset"), previous);
 }

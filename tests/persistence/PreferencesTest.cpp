@@ -73,7 +73,7 @@ void ExpectSame(const Preferences& a, const Preferences& b) {
 }
 
 TEST(Preferences, MissingFileGivesTheBuiltInValues) {
-    test::TempFolder folder;
+    test::TempDir folder;
     Preferences p;
     EXPECT_TRUE(LoadPreferences(folder / "System.cohini", p));
     ExpectSame(p, Preferences{});
@@ -84,10 +84,10 @@ TEST(Preferences, MissingFileGivesTheBuiltInValues) {
 }
 
 TEST(Preferences, WriteThenReadGivesTheSameValues) {
-    test::TempFolder folder;
-    const Preferences written = Changed(folder.Path());
+    test::TempDir folder;
+    const Preferences written = Changed(folder.path());
     const auto file = folder / "System.cohini";
-    ASSERT_TRUE(SavePreferences(file, written, folder.Path()));
+    ASSERT_TRUE(SavePreferences(file, written, folder.path()));
 
     const std::string text = ReadText(file);
     EXPECT_TRUE(Contains(text, "1=mine.cohset\r\n")); // relative to the program folder
@@ -104,7 +104,7 @@ TEST(Preferences, WriteThenReadGivesTheSameValues) {
     ExpectSame(read, expected);
 
     // Writing the same values over the file changes nothing.
-    ASSERT_TRUE(SavePreferences(file, written, folder.Path()));
+    ASSERT_TRUE(SavePreferences(file, written, folder.path()));
     EXPECT_EQ(ReadText(file), text);
 }
 
@@ -186,7 +186,7 @@ TEST(Preferences, StartupFilesAndRecentEntriesAsStored) {
 }
 
 TEST(Preferences, HandEditedFileKeepsItsOtherLines) {
-    test::TempFolder folder;
+    test::TempDir folder;
     const auto file = folder / "System.cohini";
     WriteText(file,
               "; mine\n[Update]\nurl=https://mirror.example.net/\n[Comparison]\nmain select=3\nNote=x\n");
@@ -194,7 +194,7 @@ TEST(Preferences, HandEditedFileKeepsItsOtherLines) {
     ASSERT_TRUE(LoadPreferences(file, p));
     EXPECT_EQ(p.UpdateUrl, "https://mirror.example.net/");
     EXPECT_EQ(p.UpdatePublicKey, kDefaultUpdatePublicKey);
-    ASSERT_TRUE(SavePreferences(file, p, folder.Path()));
+    ASSERT_TRUE(SavePreferences(file, p, folder.path()));
     const std::string text = ReadText(file);
     for (const char* kept : {"; mine", "url=https://mirror.example.net/", "main select=3", "Note=x"})
         EXPECT_TRUE(Contains(text, kept)) << kept;
@@ -202,7 +202,7 @@ TEST(Preferences, HandEditedFileKeepsItsOtherLines) {
 }
 
 TEST(Preferences, LiveInTheProgramFolderOnlyWhenItIsWritable) {
-    test::TempFolder folder;
+    test::TempDir folder;
     const auto program = folder / "program";
     const auto config = folder / "config" / "veltrane";
     std::filesystem::create_directory(program);
@@ -219,10 +219,10 @@ TEST(Preferences, LiveInTheProgramFolderOnlyWhenItIsWritable) {
 }
 
 TEST(Preferences, UnwritableFileReportsFailure) {
-    test::TempFolder folder;
+    test::TempDir folder;
     WriteText(folder / "file", "");
     std::string error;
-    EXPECT_FALSE(SavePreferences(folder / "file" / "System.cohini", Preferences{}, folder.Path(), &error));
+    EXPECT_FALSE(SavePreferences(folder / "file" / "System.cohini", Preferences{}, folder.path(), &error));
     EXPECT_FALSE(error.empty());
 }
 

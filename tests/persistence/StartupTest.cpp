@@ -13,16 +13,16 @@ constexpr int HoverBlaster = 361;
 
 class StartupTest : public ::testing::Test {
   protected:
-    test::TempFolder folder; // the program folder
+    test::TempDir folder; // the program folder
     std::unique_ptr<Workspace> ws = MakeWorkspace();
     Preferences prefs;
 
-    void SetUp() override { folder.Copy("powers.cohpwr"); }
-    int Start() { return LoadStartupComparisons(*ws, prefs, folder.Path()); }
+    void SetUp() override { test::CopyFixture(folder, "powers.cohpwr"); }
+    int Start() { return LoadStartupComparisons(*ws, prefs, folder.path()); }
 };
 
 TEST_F(StartupTest, FirstStartOpensBothDefaultComparisonsFromTheProgramFolder) {
-    folder.Copy("handwritten.cohset", "I11 Default.cohset");
+    test::CopyFixture(folder, "handwritten.cohset", "I11 Default.cohset");
     test::WriteText(folder / "I10 Default.cohset", "[Header]\nTitle=Second\n[Blaster]\nHover Active=1\n");
     ASSERT_TRUE(LoadPreferences(folder / "System.cohini", prefs));
 
@@ -43,7 +43,7 @@ TEST_F(StartupTest, FirstStartOpensBothDefaultComparisonsFromTheProgramFolder) {
 }
 
 TEST_F(StartupTest, MissingOrInvalidFileLeavesItsComparisonEmpty) {
-    folder.Copy("handwritten.cohset", "mine.cohset");
+    test::CopyFixture(folder, "handwritten.cohset", "mine.cohset");
     test::WriteText(folder / "broken.cohset", "[Header]\nTitle=Broken\n[Blaster]\nHover Slots=acc(S0)\n");
     for (const char* second : {"absent.cohset", "broken.cohset", ""}) {
         ws = MakeWorkspace();
