@@ -1,11 +1,20 @@
 #include "model/PowerFileText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vt {
 
 bool LineCursor::Next(FileLine& line) {
     if (offset_ >= text_.size()) return false;
-    const std::size_t end = text_.find_first_of("\r\n", offset_);
-    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+    // Find the LF first (memchr is fast), then any CR before it.
+    const char* begin = text_.data() + offset_;
+    const std::size_t rest = text_.size() - offset_;
+    const void* lf = std::memchr(begin, '\n', rest);
+    std::size_t stop = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : rest;
+    if (const void* cr = std::memchr(begin, '\r', stop))
+        stop = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    stop += offset_;
     line.Text = text_.substr(offset_, stop - offset_);
     line.Number = number_++;
     offset_ = stop;
@@ -33,6 +42,15 @@ std::string_view TrimValue(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Plain ASCII, eight bytes at a time: by far the most of any file.
+        std::uint64_t chunk = 0;
+        if (text.size() - i >= sizeof chunk) {
+            std::memcpy(&chunk, text.data() + i, sizeof chunk);
+            if ((chunk & 0x8080808080808080u) == 0) {
+                i += sizeof chunk;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
             ++i;

@@ -165,6 +165,16 @@ TEST_F(PowerFileReaderTest, SectionHeadersMatchWholeLinesIgnoringCase) {
     EXPECT_EQ(Power("Rooted (Tanker)").Recharge, 6.0);
 }
 
+TEST_F(PowerFileReaderTest, LinesEndAtLfCrOrCrLf) {
+    ASSERT_EQ(ReadText("[Header]\rName=Mac\r[Rock Armor (Tanker)]\r\nRecharge=2\n\rHeal=5\r\rDuration=3"),
+              lrLoaded)
+        << error;
+    EXPECT_EQ(header.Title, "Mac");
+    EXPECT_EQ(Power("Rock Armor (Tanker)").Recharge, 2.0);
+    EXPECT_EQ(Power("Rock Armor (Tanker)").Heal, 0.05);
+    EXPECT_EQ(Power("Rock Armor (Tanker)").Duration, 3.0); // last line without a break
+}
+
 TEST_F(PowerFileReaderTest, KeysAreExactAndTheLaterLineWins) {
     ASSERT_EQ(ReadTitled("[Rock Armor (Tanker)]\n"
                          "Recharge =7\n" // blank before "=": not the key
