@@ -75,6 +75,19 @@ struct Buffers {
     std::array<std::uint8_t, kLzrwBlockCapacity> output;
 };
 
+// One file being coded into another.
+struct Transfer {
+    std::FILE* in;
+    std::uint64_t size; // of the uncompressed data
+    std::string inName;
+    OutputFile& out;
+    std::string outName;
+};
+
+LzhufWrite WriterTo(OutputFile& out) {
+    return [&out](const std::uint8_t* data, std::size_t count) { return out.Write(data, count); };
+}
+
 CodecResult Failure(std::string text) {
     return CodecResult{false, 0, std::move(text)};
 }
@@ -109,111 +122,113 @@ Sample CompressSample(std::FILE* in, long offset, Buffers& buffers) {
     return {got, LzrwCompressChunk(std::span(buffers.input.data(), got), buffers.output)};
 }
 
+// The codec's messages.
 std::string ReadError(const std::string& file) {
     return "Lzrw1 : ERROR READING FROM " + file + " !";
 }
 std::string WriteError(const std::string& file) {
     return "Lzrw1 : ERROR WRITING TO " + file + " !";
 }
+std::string FastReadError(const std::string& file) {
+    return "Lzrw1/KH : READ ERROR ON " + file + " !";
+}
+std::string GoodReadError(const std::string& file) {
+    return "Lzrw1/LZH : READ ERROR ON " + file + " !";
+}
+std::string OutputError(const std::string& file) {
+    return "Lzrw1 : Outputfile " + file + " can not be opened !";
+}
 const char* const kFastCorruption = "Lzrw1/KH : Sizes do not match !! Corruption";
 const char* const kGoodCorruption = "Lzrw1/LZH : Sizes do not match !! Corruption";
 const char* const kNoTableMemory = "LZH : Cannot get memory for dictionary tables";
 
-CodecResult CompressFast(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
-                         const std::string& outName) {
+CodecResult CompressFast(const Transfer& t) {
     auto buffers = std::make_unique<Buffers>();
     std::uint64_t total = 0;
     for (;;) {
-        const std::size_t got = std::fread(buffers->input.data(), 1, kLzrwChunkSize, in);
+        const std::size_t got = std::fread(buffers->input.data(), 1, kLzrwChunkSize, t.in);
         total += got;
-        if (std::ferror(in) || total > size) return Failure("Lzrw1/KH : READ ERROR ON " + inName + " !");
+        if (std::ferror(t.in) || total > t.size) return Failure(FastReadError(t.inName));
         const std::size_t length = LzrwCompressChunk(std::span(buffers->input.data(), got), buffers->output);
         const std::uint8_t lengthBytes[2] = {static_cast<std::uint8_t>(length),
                                              static_cast<std::uint8_t>(length >> 8)};
-        if (!out.Write(lengthBytes, 2) || !out.Write(buffers->output.data(), length)) {
-            return Failure(WriteError(outName));
+        if (!t.out.Write(lengthBytes, 2) || !t.out.Write(buffers->output.data(), length)) {
+            return Failure(WriteError(t.outName));
         }
         if (got < kLzrwChunkSize) break;
     }
-    if (total != size) return Failure("Lzrw1/KH : READ ERROR ON " + inName + " !");
-    return Success(out.Written());
+    if (total != t.size) return Failure(FastReadError(t.inName));
+    return Success(t.out.Written());
 }
 
-CodecResult CompressGood(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
-                         const std::string& outName) {
+CodecResult CompressGood(const Transfer& t) {
     std::uint64_t total = 0;
     const LzhufRead read = [&](std::uint8_t* buffer, std::size_t capacity) -> std::ptrdiff_t {
-        const std::size_t got = std::fread(buffer, 1, capacity, in);
+        const std::size_t got = std::fread(buffer, 1, capacity, t.in);
         total += got;
         // A file that grows while it is read would no longer match its header.
-        if (std::ferror(in) || total > size) return -1;
+        if (std::ferror(t.in) || total > t.size) return -1;
         return static_cast<std::ptrdiff_t>(got);
     };
-    const LzhufWrite write = [&](const std::uint8_t* data, std::size_t count) {
-        return out.Write(data, count);
-    };
+    const LzhufWrite write = WriterTo(t.out);
     const LzhufEncoded encoded = LzhufEncode(read, write);
     switch (encoded.status) {
     case LzhufStatus::Ok:
         break;
     case LzhufStatus::WriteError:
-        return Failure(WriteError(outName));
+        return Failure(WriteError(t.outName));
     case LzhufStatus::NoMemory:
         return Failure(kNoTableMemory);
     default:
-        return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
+        return Failure(GoodReadError(t.inName));
     }
-    if (encoded.bytesRead != size) return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
-    return Success(out.Written());
+    if (encoded.bytesRead != t.size) return Failure(GoodReadError(t.inName));
+    return Success(t.out.Written());
 }
 
-CodecResult DecompressFast(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
-                           const std::string& outName) {
+CodecResult DecompressFast(const Transfer& t) {
     auto buffers = std::make_unique<Buffers>();
     std::uint64_t total = 0;
     for (;;) {
         std::uint8_t lengthBytes[2];
-        if (std::fread(lengthBytes, 1, 2, in) != 2) return Failure(ReadError(inName));
+        if (std::fread(lengthBytes, 1, 2, t.in) != 2) return Failure(ReadError(t.inName));
         const std::size_t length = static_cast<std::size_t>(lengthBytes[0] | lengthBytes[1] << 8);
         if (length == 0 || length > kLzrwMaxBlockSize) return Failure(kFastCorruption);
-        if (std::fread(buffers->input.data(), 1, length, in) != length) return Failure(ReadError(inName));
+        if (std::fread(buffers->input.data(), 1, length, t.in) != length) return Failure(ReadError(t.inName));
         const auto decoded = LzrwDecompressBlock(
             std::span(buffers->input.data(), length),
             std::span<std::uint8_t, kLzrwChunkSize>(buffers->output.data(), kLzrwChunkSize));
-        if (!decoded || *decoded > size - total) return Failure(kFastCorruption);
-        if (!out.Write(buffers->output.data(), *decoded)) return Failure(WriteError(outName));
+        if (!decoded || *decoded > t.size - total) return Failure(kFastCorruption);
+        if (!t.out.Write(buffers->output.data(), *decoded)) return Failure(WriteError(t.outName));
         total += *decoded;
         if (*decoded < kLzrwChunkSize) break;
     }
-    if (total != size) return Failure(kFastCorruption);
-    return Success(out.Written());
+    if (total != t.size) return Failure(kFastCorruption);
+    return Success(t.out.Written());
 }
 
-CodecResult DecompressGood(std::FILE* in, std::uint64_t size, const std::string& inName, OutputFile& out,
-                           const std::string& outName) {
+CodecResult DecompressGood(const Transfer& t) {
     const LzhufRead read = [&](std::uint8_t* buffer, std::size_t capacity) -> std::ptrdiff_t {
-        const std::size_t got = std::fread(buffer, 1, capacity, in);
-        if (std::ferror(in)) return -1;
+        const std::size_t got = std::fread(buffer, 1, capacity, t.in);
+        if (std::ferror(t.in)) return -1;
         return static_cast<std::ptrdiff_t>(got);
     };
-    const LzhufWrite write = [&](const std::uint8_t* data, std::size_t count) {
-        return out.Write(data, count);
-    };
-    switch (LzhufDecode(read, write, size)) {
+    const LzhufWrite write = WriterTo(t.out);
+    switch (LzhufDecode(read, write, t.size)) {
     case LzhufStatus::Ok:
         break;
     case LzhufStatus::ReadError:
-        return Failure("Lzrw1/LZH : READ ERROR ON " + inName + " !");
+        return Failure(GoodReadError(t.inName));
     case LzhufStatus::WriteError:
-        return Failure(WriteError(outName));
+        return Failure(WriteError(t.outName));
     case LzhufStatus::NoMemory:
         return Failure(kNoTableMemory);
     case LzhufStatus::Truncated:
     case LzhufStatus::Overrun:
         return Failure(kGoodCorruption);
     }
-    if (static_cast<std::uint64_t>(out.Written()) != size) return Failure(kGoodCorruption);
-    return Success(out.Written());
+    if (static_cast<std::uint64_t>(t.out.Written()) != t.size) return Failure(kGoodCorruption);
+    return Success(t.out.Written());
 }
 
 CodecResult Compress(const std::filesystem::path& input, const std::filesystem::path& output,
@@ -230,17 +245,17 @@ CodecResult Compress(const std::filesystem::path& input, const std::filesystem::
     // The header holds the size as a signed 32-bit number, and the decompressor
     // refuses anything above the ceiling.
     if (size > kMaxFileSize) return Failure("Lzrw1 : " + inName + " is too large !");
-    if (SameFile(input, output)) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    if (SameFile(input, output)) return Failure(OutputError(outName));
     OutputFile out(output);
-    if (!out.IsOpen()) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    if (!out.IsOpen()) return Failure(OutputError(outName));
 
     std::uint8_t header[8];
     PutLittleEndian32(header, mode == CompressMode::Fast ? kFastSignature : kGoodSignature);
     PutLittleEndian32(header + 4, static_cast<std::uint32_t>(size));
     if (!out.Write(header, sizeof header)) return Failure(WriteError(outName));
 
-    CodecResult result = mode == CompressMode::Fast ? CompressFast(in.get(), size, inName, out, outName)
-                                                    : CompressGood(in.get(), size, inName, out, outName);
+    const Transfer transfer{in.get(), size, inName, out, outName};
+    CodecResult result = mode == CompressMode::Fast ? CompressFast(transfer) : CompressGood(transfer);
     if (result.ok && !out.Commit()) return Failure(WriteError(outName));
     return result;
 }
@@ -250,9 +265,9 @@ CodecResult Decompress(const std::filesystem::path& input, const std::filesystem
     const std::string outName = output.string();
     const InputFile in = OpenInput(input);
     if (!in) return Failure("Lzrw1 : Inputfile " + inName + " not found !");
-    if (SameFile(input, output)) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    if (SameFile(input, output)) return Failure(OutputError(outName));
     OutputFile out(output);
-    if (!out.IsOpen()) return Failure("Lzrw1 : Outputfile " + outName + " can not be opened !");
+    if (!out.IsOpen()) return Failure(OutputError(outName));
 
     std::uint8_t header[8];
     if (std::fread(header, 1, 4, in.get()) != 4) return Failure(ReadError(inName));
@@ -267,9 +282,8 @@ CodecResult Decompress(const std::filesystem::path& input, const std::filesystem
         return Failure(fast ? kFastCorruption : kGoodCorruption);
     }
 
-    const auto expected = static_cast<std::uint64_t>(size);
-    CodecResult result = fast ? DecompressFast(in.get(), expected, inName, out, outName)
-                              : DecompressGood(in.get(), expected, inName, out, outName);
+    const Transfer transfer{in.get(), static_cast<std::uint64_t>(size), inName, out, outName};
+    CodecResult result = fast ? DecompressFast(transfer) : DecompressGood(transfer);
     if (result.ok && !out.Commit()) return Failure(WriteError(outName));
     return result;
 }

@@ -17,7 +17,7 @@ struct CliRun {
 
 class CodecVerb : public ::testing::Test {
   protected:
-    test::ScratchFolder folder;
+    test::TempDir folder;
 
     CliRun Cli(const std::string& args) {
         const auto errFile = folder / "stderr.txt";

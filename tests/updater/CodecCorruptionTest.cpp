@@ -15,7 +15,7 @@ using test::Bytes;
 // decompressor must never crash or hang, must leave no output when it fails,
 // and when it succeeds the output has exactly the header's size.
 TEST(CodecCorruption, DamagedArchivesNeverLeaveOutputOnError) {
-    test::ScratchFolder folder;
+    test::TempDir folder;
     const auto plain = folder / "plain.bin";
     const auto archive = folder / "archive";
     const auto damaged = folder / "damaged";

@@ -29,7 +29,7 @@ Bytes Size32(std::uint32_t n) {
 
 class CodecFile : public ::testing::Test {
   protected:
-    test::ScratchFolder folder;
+    test::TempDir folder;
     const std::filesystem::path plain = folder / "plain.bin";
     const std::filesystem::path archive = folder / "plain.lzw";
     const std::filesystem::path restored = folder / "restored.bin";
