@@ -1,0 +1,1056 @@
+#!/usr/bin/env python3
+"""Writes the shipped game data: the power data files of Issue 11 and Issue 10
+(data/I11.cohpwr, data/I10.cohpwr) and the two default comparisons
+(data/I11 Default.cohset, data/I10 Default.cohset).
+
+Usage:  python3 tools/make_game_data.py [OUTPUT_FOLDER]     (default: data/)
+
+This script is the source of those four files: edit the tables below and run it
+again rather than editing the generated files by hand. The numbers are the
+game's published figures of that era as well as we know them; where a figure
+was not published we chose a value that fits the powerset.
+
+Conventions of the tables:
+- Powersets are written once at the melee armour scale (Scrapper, Brute and
+  Stalker); a Tanker copy scales every resistance and defence by 4/3.
+- Percent keys hold percentages ("Resistance Smash=22.5"); times are seconds.
+- The two releases differ only where the game changed between them; see
+  RELEASES at the end.
+"""
+
+import os
+import sys
+
+TYPES = ["Smash", "Lethal", "Energy", "NEnergy", "Fire", "Cold", "Toxic", "Psionic"]
+SHORT = dict(S="Smash", L="Lethal", E="Energy", N="NEnergy", F="Fire", C="Cold", T="Toxic", P="Psionic")
+POSITIONS = dict(M="Melee", R="Ranged", A="AoE")
+ALL_BUT_PSI = "SLENFCT"
+ALL_DEF = "SLENFCP"  # typed defence: toxic has none
+EVERY_TYPE = "SLENFCTP"
+
+TANKER = 4.0 / 3.0  # Tanker armour relative to the melee armour scale
+
+
+def num(x):
+    """Locale-free decimal text without exponent, trailing zeros dropped."""
+    text = f"{x:.4f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+# ---------------------------------------------------------------------------
+# Building blocks of a power section. Each returns a dict of key -> value.
+
+def res(types, value):
+    return {"Resistance " + SHORT[t]: value for t in types}
+
+
+def dfn(types, value):
+    return {"Defence " + SHORT[t]: value for t in types}
+
+
+def pos(positions, value):
+    return {"Defence " + POSITIONS[p]: value for p in positions}
+
+
+def dall(value):
+    """Defence to everything: every typed defence and melee, ranged and area."""
+    return dfn(ALL_DEF, value) | pos("MRA", value)
+
+
+def dpv(types, value):
+    return {"DPV " + SHORT[t]: value for t in types}
+
+
+def power(description, accepts, *parts, **keys):
+    """A power: description, accepted classes ("ACC HEAL ..."), value blocks,
+    and further keys given as Python names (Recharge=..., Always_On=1)."""
+    record = {"Description": description}
+    for part in parts:
+        record.update(part)
+    for name, value in keys.items():
+        record[name.replace("_", " ")] = value
+    record["accepts"] = accepts.split()
+    return record
+
+
+def scaled(record, factor):
+    """The same power with every resistance and defence scaled."""
+    copy = dict(record)
+    for key, value in record.items():
+        if key.startswith(("Resistance ", "Defence ", "DPV ")) and not key.endswith("Enhanceable"):
+            copy[key] = value * factor
+    return copy
+
+
+def toggle(description, accepts, *parts, **keys):
+    keys.setdefault("Recharge", 4)
+    keys.setdefault("Activation", 1.17)
+    return power(description, accepts, *parts, **keys)
+
+
+def passive(description, accepts, *parts, **keys):
+    keys.setdefault("Always_On", 1)
+    return power(description, accepts, *parts, **keys)
+
+
+# ---------------------------------------------------------------------------
+# Powersets at the melee armour scale.
+
+def stone_armor():
+    return {
+        "Rock Armor": toggle("Toggle: hardens your skin into rock, +Defence to Smashing and Lethal.",
+                             "DEFBUF", dfn("SL", 7.5)),
+        "Stone Skin": passive("Auto: your skin is as hard as stone, +Resistance to Smashing and Lethal.",
+                              "DAMRES", res("SL", 7.5)),
+        "Earth's Embrace": power("Click: heals you and raises your maximum Hit Points for two minutes.",
+                                 "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=40, Duration=120,
+                                 Recharge=360, Activation=1.17),
+        "Rooted": toggle("Toggle: roots you to the ground; +Regeneration and protection from knockback "
+                         "and most status effects, at the cost of speed.", "HEAL", Regen=60),
+        "Brimstone Armor": toggle("Toggle: +Defence to Fire and Cold.", "DEFBUF", dfn("FC", 7.5)),
+        "Crystal Armor": toggle("Toggle: +Defence to Energy and Negative Energy.", "DEFBUF", dfn("EN", 7.5)),
+        "Mineral Armor": toggle("Toggle: +Defence to Psionic.", "DEFBUF", dfn("P", 7.5)),
+        "Granite Armor": toggle("Toggle: become living granite; +Defence to all, strong +Resistance, but "
+                                "slower movement and recharge and less damage.", "DEFBUF DAMRES",
+                                dall(10.5), res("SL", 26.25), res("ENFCT", 15.75),
+                                Recharge_Increase=-70),
+    }
+
+
+def ice_armor():  # Tanker only: written at the Tanker scale
+    return {
+        "Frozen Armor": toggle("Toggle: a sheath of ice, +Defence to Smashing and Lethal.", "DEFBUF",
+                               dfn("SL", 12.5)),
+        "Hoarfrost": power("Click: frost coats you, healing you and raising your maximum Hit Points.",
+                           "HEAL RECRED", Heal=35, Health=35, Health_Enhanceable=35, Duration=120,
+                           Recharge=360, Activation=1.17),
+        "Chilling Embrace": toggle("Toggle: an aura of cold that slows the movement and attack rate of "
+                                   "nearby foes.", "", Villain_Recharge=-25, Cap=10),
+        "Wet Ice": toggle("Toggle: slippery ice keeps you on your feet; protection from knockback, "
+                          "sleep and slows, small +Resistance to Cold.", "DAMRES", res("C", 10)),
+        "Permafrost": passive("Auto: +Resistance to Cold and Fire.", "DAMRES", res("C", 30), res("F", 15)),
+        "Glacial Armor": toggle("Toggle: +Defence to Energy and Negative Energy.", "DEFBUF", dfn("EN", 12.5)),
+        "Energy Absorption": power("Click: drains nearby foes; +Defence for every foe hit, stacking on a "
+                                   "small base.", "DEFBUF RECRED", dfn("SLENFC", 1.875), dpv("SLENFC", 1.875),
+                                   DPV=1, Cap=10, Duration=30, Recharge=60, Activation=2.03),
+    }
+
+
+def fiery_aura():
+    return {
+        "Fire Shield": toggle("Toggle: a shield of flames, +Resistance to Smashing, Lethal and Cold.",
+                              "DAMRES", res("SL", 22.5), res("C", 11.25)),
+        "Healing Flames": power("Click: heals you and protects you from Toxic damage for a while.",
+                                "HEAL RECRED DAMRES", res("T", 22.5), Heal=25, Duration=30, Recharge=60,
+                                Activation=2.03),
+        "Temperature Protection": passive("Auto: +Resistance to Fire and Cold.", "DAMRES", res("F", 22.5),
+                                          res("C", 11.25)),
+        "Plasma Shield": toggle("Toggle: +Resistance to Fire, Energy and Negative Energy.", "DAMRES",
+                                res("F", 22.5), res("EN", 16.875)),
+    }
+
+
+def invulnerability():
+    return {
+        "Resist Physical Damage": passive("Auto: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 7.5)),
+        "Temporary Invulnerability": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
+                                            res("SL", 22.5)),
+        "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=40, Duration=120,
+                           Recharge=360, Activation=1.17),
+        "Resist Elements": passive("Auto: +Resistance to Fire and Cold.", "DAMRES", res("FC", 7.5)),
+        "Unyielding": toggle("Toggle: +Resistance to all but Psionic damage and protection from most "
+                             "status effects.", "DAMRES", res(ALL_BUT_PSI, 7.5)),
+        "Resist Energies": passive("Auto: +Resistance to Energy and Negative Energy.", "DAMRES", res("EN", 7.5)),
+        "Invincibility": toggle("Toggle: +Defence for every foe in melee range, up to ten foes.", "DEFBUF",
+                                dpv(ALL_DEF, 1.125), DPV=1, Cap=10),
+        "Tough Hide": passive("Auto: +Defence to all damage types.", "DEFBUF", dall(3.75)),
+        "Unstoppable": power("Click: massive +Resistance for three minutes; afterwards you are left without "
+                             "Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 67.5), res("P", 33.75),
+                             Duration=180, Recharge=1000, Activation=1.17),
+    }
+
+
+def willpower():
+    return {
+        "High Pain Tolerance": passive("Auto: +maximum Hit Points and +Resistance to Smashing and Lethal.",
+                                       "HEAL DAMRES", res("SL", 7.5), Health=10, Health_Enhanceable=10),
+        "Mind Over Body": toggle("Toggle: +Resistance to Smashing, Lethal and Psionic.", "DAMRES",
+                                 res("SLP", 11.25)),
+        "Fast Healing": passive("Auto: +Regeneration.", "HEAL", Regen=60),
+        "Indomitable Will": toggle("Toggle: protection from mental status effects and +Defence to Psionic.",
+                                   "DEFBUF", dfn("P", 11.25)),
+        "Rise To The Challenge": toggle("Toggle: +Regeneration, more for every foe nearby, up to ten foes; "
+                                        "slows those foes.", "HEAL", Regen=25, Regen_PV=20, Cap=10),
+        "Heightened Senses": toggle("Toggle: +Defence to all damage types and +Perception.", "DEFBUF",
+                                    dall(3.75)),
+        "Strength Of Will": power("Click: +Resistance to all damage for two minutes.", "DAMRES RECRED",
+                                  res(ALL_BUT_PSI, 22.5), res("P", 15), Duration=120, Recharge=600,
+                                  Activation=1.17),
+    }
+
+
+def regeneration():
+    return {
+        "Fast Healing": passive("Auto: +Regeneration.", "HEAL", Regen=75),
+        "Reconstruction": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=25,
+                                Recharge=60, Activation=1.17),
+        "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=40, Duration=120,
+                           Recharge=360, Activation=1.17),
+        "Integration": toggle("Toggle: +Regeneration and protection from status effects.", "HEAL", Regen=100),
+        "Resilience": passive("Auto: +Resistance to all but Psionic damage; resist disorient.", "DAMRES",
+                              res(ALL_BUT_PSI, 7.5)),
+        "Instant Healing": power("Click: tremendous +Regeneration for 90 seconds.", "HEAL RECRED", Regen=500,
+                                 Duration=90, Recharge=850, Activation=1.17),
+        "Moment Of Glory": power("Click: gives up most of your Hit Points for a moment of near "
+                                 "invulnerability: +Defence and +Resistance to all, no healing meanwhile.",
+                                 "DEFBUF DAMRES RECRED", dall(45), res(EVERY_TYPE, 45),
+                                 Health=-75, Health_Enhanceable=0, Duration=15, Recharge=240,
+                                 Activation=1.17),
+    }
+
+
+
+def dark_armor():
+    return {
+        "Dark Embrace": toggle("Toggle: +Resistance to Smashing, Lethal and Toxic.", "DAMRES", res("SLT", 22.5)),
+        "Obsidian Shield": toggle("Toggle: +Resistance to Psionic and protection from mental status "
+                                  "effects.", "DAMRES", res("P", 22.5)),
+        "Murky Cloud": toggle("Toggle: +Resistance to Fire, Cold, Energy and Negative Energy.", "DAMRES",
+                              res("FCEN", 22.5)),
+        "Dark Regeneration": power("Click: drains the life of every foe nearby; heals you for each foe hit, "
+                                   "up to ten.", "ACC HEAL RECRED", Heal=8, HPV=1, Cap=10, Accuracy=120,
+                                   Recharge=30, Activation=1.37),
+        "Cloak Of Darkness": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF",
+                                    dall(3.75)),
+        "Cloak Of Fear": toggle("Toggle: terrifies nearby foes and lowers their chance to hit.",
+                                "ACC FEAR TOHITDEBUFF", Duration=4.5, Base_Level=1, Level_Increase=1,
+                                Accuracy=80, ToHit_Debuff=-7.5, Cap=10, Recharge=10),
+        "Shadow Dweller": toggle("Toggle: the shadows hide you, +Defence to all damage types.", "DEFBUF",
+                                 dall(3.75)),
+    }
+
+
+def super_reflexes():
+    return {
+        "Focused Fighting": toggle("Toggle: +Defence to melee attacks.", "DEFBUF", pos("M", 13.875)),
+        "Focused Senses": toggle("Toggle: +Defence to ranged attacks.", "DEFBUF", pos("R", 13.875)),
+        "Agile": passive("Auto: +Defence to ranged attacks and +Resistance that grows as your health drops.",
+                         "DEFBUF", pos("R", 5.55), res(ALL_BUT_PSI, 13.33)),
+        "Dodge": passive("Auto: +Defence to melee attacks and +Resistance that grows as your health drops.",
+                         "DEFBUF", pos("M", 5.55), res(ALL_BUT_PSI, 13.33)),
+        "Quickness": passive("Auto: +Recharge and +Run Speed, resistance to slows.", "",
+                             Recharge_Increase=20),
+        "Lucky": passive("Auto: +Defence to area attacks and +Resistance that grows as your health drops.",
+                         "DEFBUF", pos("A", 5.55), res(ALL_BUT_PSI, 13.33)),
+        "Evasion": toggle("Toggle: +Defence to area attacks.", "DEFBUF", pos("A", 13.875)),
+        "Elude": power("Click: huge +Defence to all attacks for three minutes; afterwards you are left "
+                       "without Endurance.", "DEFBUF RECRED", pos("MRA", 37.5), Duration=180, Recharge=1000,
+                       Activation=1.17),
+    }
+
+
+def energy_aura():
+    return {
+        "Kinetic Shield": toggle("Toggle: +Defence to Smashing and Lethal.", "DEFBUF", dfn("SL", 10)),
+        "Dampening Field": toggle("Toggle: +Resistance to Toxic and protection from most status effects.",
+                                  "DAMRES", res("T", 20)),
+        "Power Shield": toggle("Toggle: +Defence to Fire, Cold, Energy and Negative Energy.", "DEFBUF",
+                               dfn("FCEN", 10)),
+        "Energy Protection": passive("Auto: +Resistance to Energy and Negative Energy.", "DAMRES",
+                                     res("EN", 15)),
+        "Energy Cloak": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF",
+                               dall(3.75)),
+        "Overload": power("Click: +Defence, +Resistance and +maximum Hit Points for three minutes; "
+                          "afterwards you are left without Endurance.", "DEFBUF DAMRES RECRED",
+                          pos("MRA", 25), res(ALL_BUT_PSI, 20), Health=40, Health_Enhanceable=0,
+                          Duration=180, Recharge=1000, Activation=1.17),
+    }
+
+
+def electric_armor():
+    return {
+        "Charged Armor": toggle("Toggle: +Resistance to Smashing, Lethal and Energy.", "DAMRES",
+                                res("SLE", 22.5)),
+        "Conductive Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 22.5)),
+        "Static Shield": toggle("Toggle: +Resistance to Negative Energy and Psionic, protection from "
+                                "mental status effects.", "DAMRES", res("N", 15), res("P", 22.5)),
+        "Grounded": passive("Auto: +Resistance to Energy, immune to Endurance drain while on the ground.",
+                            "DAMRES", res("E", 20)),
+        "Lightning Reflexes": passive("Auto: +Recharge and +Run Speed.", "", Recharge_Increase=10),
+        "Power Surge": power("Click: +Resistance to all damage for three minutes; afterwards you are left "
+                             "without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 60), res("P", 30),
+                             Duration=180, Recharge=1000, Activation=1.17),
+    }
+
+
+def ninjitsu():
+    return {
+        "Ninja Reflexes": toggle("Toggle: +Defence to melee, ranged and area attacks.", "DEFBUF",
+                                 pos("MRA", 10)),
+        "Danger Sense": toggle("Toggle: +Defence to all attacks and +Perception.", "DEFBUF", pos("MRA", 5)),
+        "Kuji-In Rin": power("Click: protection from status effects for two minutes.", "RECRED",
+                             Duration=120, Recharge=120, Activation=1.5),
+        "Kuji-In Sha": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=30,
+                             Recharge=60, Activation=1.5),
+        "Kuji-In Retsu": power("Click: huge +Defence to all attacks for twenty seconds.", "DEFBUF RECRED",
+                               pos("MRA", 50), Duration=20, Recharge=240, Activation=1.5),
+    }
+
+
+def hide(note):
+    return toggle("Toggle: hides you; +Defence to all attacks while hidden, halved while you fight. "
+                  + note, "DEFBUF", dall(1.875), Unsuppressed_Multiplier=2)
+
+
+def with_suffix(powers, suffix, factor=1.0, names=None):
+    """Section name -> record for the named powers of a set."""
+    out = {}
+    for name in names or powers:
+        out[f"{name} ({suffix})" if suffix else name] = scaled(powers[name], factor)
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Parry, Divine Avalanche, Siphon Life and the Kheldian and Blaster sets.
+
+PARRY = power("Melee attack: a parrying strike; each hit grants +Defence to melee, Smashing and Lethal "
+              "attacks, stacking.", "ACC RECRED DEFBUF", dfn("SL", 6), pos("M", 6), Accuracy=100,
+              Stack=1, Duration=7, Recharge=3, Activation=0.83)
+DIVINE_AVALANCHE = power("Melee attack: a sweeping block; each hit grants +Defence to melee, Smashing and "
+                         "Lethal attacks, stacking.", "ACC RECRED DEFBUF", dfn("SL", 6), pos("M", 6),
+                         Accuracy=100, Stack=1, Duration=10, Recharge=5, Activation=1.07)
+SIPHON_LIFE = power("Melee attack: drains the life of a foe and heals you.", "ACC HEAL RECRED", Heal=12,
+                    Accuracy=100, Recharge=15, Activation=1.5)
+
+KHELDIAN = {
+    "Cosmic Balance": passive("Inherent: every team mate that lends you their strength raises your "
+                              "Resistance.", "", res(ALL_BUT_PSI, 5), Inherent=1, Resistance_Enhanceable=0),
+    "Combat Flight": toggle("Toggle: slow but agile flight, +Defence to all damage types.", "DEFBUF",
+                            dall(3)),
+    "Incandesence": toggle("Toggle: a glow that protects you from status effects, +Resistance to all "
+                           "but Psionic damage.", "DAMRES", res(ALL_BUT_PSI, 5)),
+    "Shining Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
+    "Essence Boost": power("Click: heals you and raises your maximum Hit Points for two minutes.",
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=40, Duration=120,
+                           Recharge=300, Activation=1.17),
+    "Thermal Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 15)),
+    "Quantum Shield": toggle("Toggle: +Resistance to Energy and Negative Energy.", "DAMRES", res("EN", 15)),
+    "White Dwarf": toggle("Form: become a White Dwarf, strong +Resistance to all damage and protection "
+                          "from status effects; shields are off meanwhile.", "DAMRES",
+                          res(ALL_BUT_PSI, 40), res("P", 20)),
+    "White Dwarf Sublimation": power("Dwarf click: heals a large share of your Hit Points.", "HEAL RECRED",
+                                     Heal=30, Recharge=20, Activation=1.5),
+    "Reform Essence": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=40,
+                            Recharge=60, Activation=1.5),
+    "Light Form": power("Click: become pure light, +Resistance to all damage for three minutes; "
+                        "afterwards you are left without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 85),
+                        res("P", 40), Duration=180, Recharge=1000, Activation=1.17),
+    "Dark Sustenance": passive("Inherent: team mates that lend you their strength raise your Resistance.",
+                               "", res(ALL_BUT_PSI, 5), Inherent=1, Resistance_Enhanceable=0),
+    "Absorption": toggle("Toggle: absorbs part of incoming damage, +Resistance to all but Psionic.",
+                         "DAMRES", res(ALL_BUT_PSI, 5)),
+    "Gravity Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
+    "Penumbral Shield": toggle("Toggle: +Resistance to Energy, Negative Energy and Psionic.", "DAMRES",
+                               res("EN", 15), res("P", 10)),
+    "Shadow Cloak": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF", dall(3.75)),
+    "Twilight Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 15)),
+    "Black Dwarf": toggle("Form: become a Black Dwarf, strong +Resistance to all damage and protection "
+                          "from status effects; shields are off meanwhile.", "DAMRES",
+                          res(ALL_BUT_PSI, 40), res("P", 20)),
+    "Black Dwarf Drain": power("Dwarf click: drains every foe nearby; heals you for each foe hit, up to "
+                               "ten.", "ACC HEAL RECRED", Heal=6, HPV=1, Cap=10, Accuracy=100, Recharge=20,
+                               Activation=2.03),
+    "Stygian Circle": power("Click: draws the essence of defeated foes nearby; heals you for each one.",
+                            "HEAL RECRED", Heal=25, Cap=10, Recharge=60, Activation=3),
+    "Eclipse": power("Click: drains every foe nearby; +Resistance to all damage for each foe hit.",
+                     "ACC DAMRES RECRED", res(ALL_BUT_PSI, 10), res("P", 5), RPV=1, Cap=10, Accuracy=100,
+                     Duration=30, Recharge=300, Activation=2.03),
+    "Essence Drain": power("Ranged attack: drains the life of a foe and heals you.", "ACC HEAL RECRED",
+                           Heal=15, Accuracy=100, Recharge=15, Activation=1.5),
+}
+
+BLASTER_EPIC = {
+    "Frozen Armor (Blaster)": toggle("Toggle: +Defence to Smashing and Lethal, +Resistance to Cold.",
+                                     "DEFBUF DAMRES", dfn("SL", 7.5), res("C", 10)),
+    "Fire Shield (Blaster)": toggle("Toggle: +Resistance to Smashing, Lethal and Fire.", "DAMRES",
+                                    res("SL", 15), res("F", 10)),
+    "Temporary Invulnerability (Blaster)": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
+                                                  res("SL", 15)),
+    "Force Of Nature": power("Click: +Resistance to all damage for 90 seconds; afterwards you are left "
+                             "without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 30), res("P", 15),
+                             Duration=90, Recharge=1000, Activation=1.17),
+    "Body Armor": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
+    "Charged Armor": toggle("Toggle: +Resistance to Smashing, Lethal and Energy.", "DAMRES",
+                                      res("SLE", 12)),
+}
+
+# ---------------------------------------------------------------------------
+# Support powers: Defender scale; Controllers and Corruptors get three quarters.
+
+SUPPORT = {
+    "Healing Aura": power("Click: heals you and nearby team mates.", "HEAL RECRED", Heal=12, Recharge=12,
+                          Activation=2.03),
+    "Heal Other": power("Click: heals one team mate.", "HEAL RECRED", Heal=20, Recharge=4, Activation=2.27),
+    "Regeneration Aura": power("Click: +Regeneration for you and nearby team mates for thirty seconds.",
+                               "HEAL RECRED", Regen=100, Duration=30, Recharge=300, Activation=2.03),
+    "Deflection Shield": power("Click: shields a team mate, +Defence to melee, Smashing and Lethal attacks.",
+                               "DEFBUF RECRED", dfn("SL", 15), pos("M", 15), Duration=240, Recharge=4,
+                               Activation=1.17),
+    "Insulation Shield": power("Click: shields a team mate, +Defence to ranged, Fire, Cold, Energy and "
+                               "Negative Energy attacks.", "DEFBUF RECRED", dfn("FCEN", 15), pos("R", 15),
+                               Duration=240, Recharge=4, Activation=1.17),
+    "Dispersion Bubble": toggle("Toggle: a bubble around you and nearby team mates, +Defence to all "
+                                "attacks and protection from status effects.", "DEFBUF",
+                                dall(5)),
+    "Sonic Barrier": power("Click: a wall of sound around a team mate, +Resistance to Smashing and Lethal.",
+                           "DAMRES RECRED", res("SL", 20), Duration=240, Recharge=4, Activation=1.17),
+    "Sonic Haven": power("Click: a shell of sound around a team mate, +Resistance to Fire, Cold, Energy "
+                         "and Negative Energy.", "DAMRES RECRED", res("FCEN", 20), Duration=240, Recharge=4,
+                         Activation=1.17),
+    "Sonic Dispersion": toggle("Toggle: +Resistance to all but Psionic damage for team mates nearby and "
+                               "protection from status effects.", "DAMRES", res(ALL_BUT_PSI, 10)),
+    "Maneuvers": toggle("Toggle: +Defence to all damage types for you and nearby team mates.", "DEFBUF",
+                        dall(4.375)),
+    "Aid Other": power("Click: heals one team mate; interrupted by damage.", "HEAL RECRED", Heal=20,
+                       Recharge=15, Activation=4.5),
+}
+
+CORRUPTOR_THERMAL_COLD = {
+    "Warmth": power("Click: heals you and nearby team mates.", "HEAL RECRED", Heal=9, Recharge=12,
+                    Activation=2.03),
+    "Fire Shield (Corruptor)": power("Click: shields a team mate, +Resistance to Smashing, Lethal and Cold.",
+                                     "DAMRES RECRED", res("SL", 15), res("C", 10), Duration=240, Recharge=4,
+                                     Activation=1.17),
+    "Cauterize": power("Click: heals one team mate.", "HEAL RECRED", Heal=15, Recharge=4, Activation=1.17),
+    "Plasma Shield (Corruptor)": power("Click: shields a team mate, +Resistance to Fire, Energy and "
+                                       "Negative Energy.", "DAMRES RECRED", res("F", 15), res("EN", 10),
+                                       Duration=240, Recharge=4, Activation=1.17),
+    "Thaw": power("Click: frees a team mate from status effects and grants +Resistance to Toxic.",
+                  "DAMRES RECRED", res("T", 15), Duration=90, Recharge=8, Activation=1.17),
+    "Ice Shield (Corruptor)": power("Click: shields a team mate, +Defence to Smashing and Lethal, "
+                                    "+Resistance to Cold.", "DEFBUF RECRED", dfn("SL", 11.25), res("C", 10),
+                                    Duration=240, Recharge=4, Activation=1.17),
+    "Glacial Shield": power("Click: shields a team mate, +Defence to Fire, Cold, Energy and Negative "
+                            "Energy.", "DEFBUF RECRED", dfn("FCEN", 11.25), Duration=240, Recharge=4,
+                            Activation=1.17),
+    "Frostwork": power("Click: raises a team mate's maximum Hit Points and heals them.", "HEAL RECRED",
+                       Heal=20, Health=20, Health_Enhanceable=20, Duration=240, Recharge=4,
+                       Activation=1.17),
+    "Artic Fog": toggle("Toggle: a freezing fog hides you and nearby team mates, +Defence to all damage "
+                        "types and +Resistance to Fire and Cold.", "DEFBUF DAMRES", dall(5),
+                        res("FC", 7.5)),
+}
+
+# ---------------------------------------------------------------------------
+# Pool powers, one block per main archetype entry. Values by class word.
+
+POOL_TOUGH = dict(Blaster=7.5, Tanker=15, Scrapper=11.25, Kheldian=7.5, Brute=11.25, Stalker=11.25)
+
+
+def pool_powers(word):
+    """The pool block of one class word; Kheldians fly in their own way and have no Hover."""
+    hover = {} if word == "Kheldian" else {
+        f"Hover ({word})": toggle("Toggle: slow flight, +Defence to all damage types.", "DEFBUF",
+                                  dall(2.5))}
+    return hover | {
+        f"Stealth ({word})": toggle("Toggle: stealth; +Defence to all damage types while hidden, halved "
+                                    "while you fight.", "DEFBUF", dall(1.25), Unsuppressed_Multiplier=2),
+        f"Maneuvers ({word})": toggle("Toggle: +Defence to all damage types for you and nearby team mates.",
+                                      "DEFBUF", dall(3.5)),
+        f"Combat Jumping ({word})": toggle("Toggle: agile leaping, +Defence to all damage types.", "DEFBUF",
+                                           dall(2.5)),
+        f"Hasten ({word})": power("Click: +Recharge for all your powers for two minutes.", "RECRED",
+                                  Recharge_Increase=70, Duration=120, Recharge=450, Activation=1.17),
+        f"Tough ({word})": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
+                                  res("SL", POOL_TOUGH[word])),
+        f"Weave ({word})": toggle("Toggle: +Defence to all damage types.", "DEFBUF", dall(5)),
+    }
+
+
+COMMON_POOL = {
+    "Health": passive("Auto: +Regeneration and resistance to sleep.", "HEAL", Regen=40),
+    "Aid Self": power("Click: heals you; interrupted by damage.", "HEAL RECRED", Heal=25, Recharge=30,
+                      Activation=4),
+    "Rest": power("Click: rest out of combat; huge +Regeneration until you act or are attacked.",
+                  "HEAL RECRED", Regen=1000, Recharge=240, Activation=1),
+}
+
+POOL_WORDS = ["Blaster", "Tanker", "Scrapper", "Kheldian", "Brute", "Stalker"]
+
+
+def all_powers():
+    """Every power section, in a sensible reading order, keyed by section name."""
+    out = {}
+    stone, inv, wp, fa = stone_armor(), invulnerability(), willpower(), fiery_aura()
+    out.update(with_suffix(stone, "Tanker", TANKER))
+    out.update(ice_armor())
+    out.update(with_suffix(fa, "Tanker", TANKER))
+    out.update(with_suffix(inv, "Tanker", TANKER))
+    out.update(with_suffix(wp, "Tanker", TANKER, [n for n in wp if n != "Fast Healing"]))
+    out["Fast Healing (Tanker)"] = wp["Fast Healing"]
+    regen = regeneration()
+    scrapper_regen = with_suffix(regen, "Scrapper", 1.0, [n for n in regen if n != "Dull Pain"])
+    out.update(scrapper_regen)
+    out["Dull Pain (Regeneration)"] = regen["Dull Pain"]
+    da = dark_armor()
+    out.update(with_suffix(da, "Scrapper", 1.0, [n for n in da if n != "Shadow Dweller"]))
+    sr = super_reflexes()
+    out.update(with_suffix(sr, "Scrapper"))
+    out.update(with_suffix(inv, "Scrapper"))
+    out.update(with_suffix(wp, "Scrapper", 1.0, [n for n in wp if n != "Fast Healing"]))
+    out["Fast Healing (Willpower Scrapper)"] = wp["Fast Healing"]
+    out.update(KHELDIAN)
+    out.update(with_suffix(stone, "Brute"))
+    out.update(with_suffix(fa, "Brute"))
+    out.update(with_suffix(da, "Brute", 1.0, [n for n in da if n != "Shadow Dweller"]))
+    out.update(with_suffix(inv, "Brute"))
+    out.update(with_suffix(energy_aura(), "Brute"))
+    out.update(with_suffix(electric_armor(), "Brute"))
+    out.update(with_suffix(wp, "Brute"))
+    out["Hide (Regeneration)"] = hide("")
+    out.update(with_suffix(regen, "Stalker"))
+    out["Hide (Super Reflexes)"] = hide("")
+    out.update(with_suffix(sr, "Stalker", 1.0, [n for n in sr if n != "Lucky"]))
+    out["Hide (Energy Aura)"] = hide("")
+    out.update(with_suffix(energy_aura(), "Stalker", 1.0,
+                           ["Kinetic Shield", "Power Shield", "Energy Protection", "Overload"]))
+    out["Hide (Ninjitsu)"] = hide("")
+    out.update(ninjitsu())
+    out["Hide (Dark Armor)"] = hide("")
+    out.update(with_suffix(da, "Stalker", 1.0, [n for n in da if n != "Cloak Of Darkness"]))
+    out["Hide (Willpower)"] = hide("")
+    out.update(with_suffix(wp, "Stalker", 1.0, [n for n in wp if n != "Fast Healing"]))
+    out["Fast Healing (Willpower Stalker)"] = wp["Fast Healing"]
+    for suffix, factor in (("Defender", 1.0), ("Controller", 0.75)):
+        out.update(with_suffix(SUPPORT, suffix, factor, [n for n in SUPPORT if n not in ("Maneuvers", "Aid Other")]))
+    out.update(with_suffix(SUPPORT, "Corruptor", 0.75, ["Sonic Barrier", "Sonic Haven", "Sonic Dispersion"]))
+    out.update(CORRUPTOR_THERMAL_COLD)
+    for suffix, factor in (("Defender", 1.0), ("Controller", 0.8), ("Corruptor", 0.8)):
+        out.update(with_suffix(SUPPORT, suffix, factor, ["Maneuvers", "Aid Other"]))
+    out["Divine Avalanche"] = DIVINE_AVALANCHE
+    out["Siphon Life"] = SIPHON_LIFE
+    out["Parry"] = PARRY
+    out.update(BLASTER_EPIC)
+    for word in POOL_WORDS:
+        out.update(pool_powers(word))
+    out.update(COMMON_POOL)
+    return out
+
+
+# Powers of the Willpower sets, which the game gained with Issue 11.
+WILLPOWER_SECTIONS = [f"{n} ({a})" for a in ("Tanker", "Scrapper", "Brute", "Stalker")
+                      for n in ("High Pain Tolerance", "Mind Over Body", "Indomitable Will",
+                                "Rise To The Challenge", "Heightened Senses", "Strength Of Will")] + [
+    "Fast Healing (Tanker)", "Fast Healing (Willpower Scrapper)", "Fast Healing (Brute)",
+    "Fast Healing (Willpower Stalker)", "Hide (Willpower)"]
+
+
+# ---------------------------------------------------------------------------
+# Hit points by class and level, and the accuracy table.
+
+# Level-50 hit points and hit-point caps by class word, in class order 1..9.
+HIT_POINTS = [
+    ("Tanker", 1874.1, 3212.6),
+    ("Scrapper", 1338.6, 2409.5),
+    ("Blaster", 1204.8, 1606.4),
+    ("Kheldian", 1070.9, 1606.4),
+    ("Brute", 1499.3, 3212.6),
+    ("Stalker", 1204.8, 1606.4),
+    ("Defender", 1017.4, 1606.4),
+    ("Controller", 1017.4, 1606.4),
+    ("Corruptor", 1070.9, 1606.4),
+]
+
+
+def level_share(level):
+    """Share of the level-50 figure a character has at a level: a twelfth at
+    level 1, rising a little faster early on."""
+    return 0.12 + 0.88 * ((level - 1) / 49.0) ** 0.92
+
+
+ACCURACY = {
+    "Minion +": [50, 55, 60, 65, 70],
+    "Lieutenant +": [55, 60, 65, 70, 75],
+    "Boss +": [60, 65, 70, 75, 80],
+    "AV +": [65, 70, 75, 80, 85],
+    "Player ToHit +": [75, 65, 56, 48, 39],
+    "Chilling Embrace +": [100, 90, 80, 65, 52],
+}
+
+# ---------------------------------------------------------------------------
+# Hamidon-origin enhancements: (set name suffix, group, piece name, aspects).
+
+HO_PIECES = [
+    ("Acc", "ACC", "Accuracy/Damage", {"Accuracy": 33.3, "Damage": 33.3}),
+    ("Heal", "HEAL", "Healing/Endurance", {"Heal": 33.3, "Endurance": 33.3}),
+    ("RecRed", "RECRED", "Recharge/Accuracy", {"Recharge": 33.3, "Accuracy": 33.3}),
+    ("DefBuf", "DEFBUF", "Defence/Endurance", {"Defence": 20, "Endurance": 33.3}),
+    ("DamRes", "DAMRES", "Resistance/Endurance", {"Resistance": 20, "Endurance": 33.3}),
+    ("Fear", "FEAR", "Fear/Accuracy", {"Fear": 33.3, "Accuracy": 33.3}),
+    ("ToHitDebuff", "TOHITDEBUFF", "ToHit Debuff/Accuracy", {"ToHit Debuff": 20, "Accuracy": 33.3}),
+]
+HO_FAMILIES = [("Hamidon", "Nucleolus"), ("Eden", "Titan"), ("Sewer", "Sewer")]
+
+# ---------------------------------------------------------------------------
+# Invention sets. Shares of the full invention strength: one aspect 100 %,
+# two 62.5 %, three 50 %, four 43.75 %.
+
+SHARE = {1: 100, 2: 62.5, 3: 50, 4: 43.75}
+
+GENERIC_IOS = [("Acc", "ACC", "Accuracy", "Accuracy"), ("Heal", "HEAL", "Healing", "Heal"),
+               ("RecRed", "RECRED", "Recharge Reduction", "Recharge"),
+               ("DefBuf", "DEFBUF", "Defense Buff", "Defence"),
+               ("DamRes", "DAMRES", "Damage Resistance", "Resistance"), ("Fear", "FEAR", "Fear", "Fear"),
+               ("ToHitDebuff", "TOHITDEBUFF", "ToHit Debuff", "ToHit Debuff")]
+
+
+def piece(name, *aspects, **extra):
+    """A set piece with the given aspect keys at the share of its aspect count;
+    extra keys (Unique, Bonus, Regen, ...) as written."""
+    keys = {a: SHARE[len(aspects)] for a in aspects}
+    for k, v in extra.items():
+        keys[k.replace("_", " ")] = v
+    return (name, keys)
+
+
+def bonus(text, **keys):
+    return (text, {k.replace("_", " "): v for k, v in keys.items()})
+
+
+def tb(text, kind, types, value):
+    """A typed or positional bonus: kind "Resistance" or "Defence"."""
+    if kind == "Position":
+        return (text, {"Defence " + POSITIONS[p]: value for p in types})
+    return (text, {kind + " " + SHORT[t]: value for t in types})
+
+
+IO_SETS = {
+    "Triage": ("HEAL", "Triage", 10, 40, [
+        piece("Heal", "Heal"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge")], [
+        bonus("+10% Regeneration", Regen=10), bonus("+2% Healing", Heal=2),
+        tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
+        bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Regen Tissue": ("HEAL", "Regenerative Tissue", 25, 50, [
+        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+        piece("+Regeneration", Unique=1, Regen=25)], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Fire/Cold Resistance", "Resistance", "FC", 2.5),
+        bonus("+1.5% Maximum Health", Health=1.5), bonus("+3% Healing", Heal=3)]),
+    "Harmonized Heal": ("HEAL", "Harmonized Healing", 30, 50, [
+        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+        piece("Endurance/Recharge", "Endurance", "Recharge")], [
+        bonus("+12% Regeneration", Regen=12), bonus("+2% Healing", Heal=2),
+        tb("+3% Energy/Negative Resistance", "Resistance", "EN", 3),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Miracle": ("HEAL", "Miracle", 25, 50, [
+        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+        piece("+Recovery", Unique=1, Recovery=15)], [
+        bonus("+12% Regeneration", Regen=12), bonus("+1.5% Maximum Health", Health=1.5),
+        tb("+1.88% Psionic Defense", "Defence", "P", 1.88), bonus("+2.5% Healing", Heal=2.5)]),
+    "Doc Wounds": ("HEAL", "Doctored Wounds", 10, 50, [
+        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Endurance/Recharge", "Endurance", "Recharge"), piece("Heal/Recharge", "Heal", "Recharge"),
+        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge")], [
+        bonus("+10% Regeneration", Regen=10), bonus("+2% Healing", Heal=2),
+        tb("+1.25% Energy/Negative Defense", "Defence", "EN", 1.25),
+        bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Numina Conv": ("HEAL", "Numina's Convalescence", 20, 50, [
+        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
+        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+        piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("+Regeneration/+Recovery", Unique=1, Regen=20, Recovery=10)], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Fire/Cold Resistance", "Resistance", "FC", 2.5),
+        bonus("+2% Maximum Health", Health=2), bonus("+3% Healing", Heal=3),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Karma": ("DEFBUF", "Karma", 10, 30, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Endurance", "Endurance"), piece("Knockback Protection", Unique=1, Knockback=4)], [
+        bonus("+10% Regeneration", Regen=10), tb("+1.25% Melee Defense", "Position", "M", 1.25),
+        bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Kismet": ("DEFBUF", "Kismet", 10, 30, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
+        piece("Accuracy +6%", Unique=1, Bonus=1, ToHit_Increase=6)], [
+        bonus("+10% Regeneration", Regen=10), tb("+1.25% Smashing/Lethal Defense", "Defence", "SL", 1.25),
+        bonus("+1.5% Maximum Health", Health=1.5)]),
+    "Serendipity": ("DEFBUF", "Serendipity", 20, 50, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge")], [
+        bonus("+12% Regeneration", Regen=12), tb("+1.88% Fire/Cold Defense", "Defence", "FC", 1.88),
+        bonus("+1.5% Maximum Health", Health=1.5), tb("+2.5% Ranged Defense", "Position", "R", 2.5)]),
+    "Gift Ancient": ("DEFBUF", "Gift of the Ancients", 20, 50, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
+        piece("Run Speed +7.5%", Unique=1, Run_Speed=7.5)], [
+        bonus("+12% Regeneration", Regen=12), tb("+1.88% Energy/Negative Defense", "Defence", "EN", 1.88),
+        bonus("+2% Maximum Health", Health=2), tb("+2.5% AoE Defense", "Position", "A", 2.5),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Red Fortune": ("DEFBUF", "Red Fortune", 25, 50, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge")], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Melee Defense", "Position", "M", 2.5),
+        bonus("+2% Maximum Health", Health=2), tb("+2.5% Smashing/Lethal Defense", "Defence", "SL", 2.5)]),
+    "Luck Gambler": ("DEFBUF", "Luck of the Gambler", 25, 50, [
+        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
+        piece("Recharge Speed +7.5%", Unique=1, Bonus=1, Recharge_Increase=7.5)], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Ranged Defense", "Position", "R", 2.5),
+        bonus("+2% Maximum Health", Health=2), tb("+2.5% Melee Defense", "Position", "M", 2.5),
+        bonus("+7.5% Recharge", Recharge_Increase=7.5)]),
+    "Steadfast": ("DAMRES", "Steadfast Protection", 10, 30, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Knockback Protection", Unique=1, Knockback=4),
+        piece("Resistance/+Defense", "Resistance", Unique=1, Defence_Increase=3)], [
+        bonus("+10% Regeneration", Regen=10), tb("+1.5% Smashing/Lethal Resistance", "Resistance", "SL", 1.5),
+        bonus("+1.5% Maximum Health", Health=1.5)]),
+    "Impervious": ("DAMRES", "Impervious Skin", 25, 50, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+        piece("Status Resistance", Unique=1, Duration=20)], [
+        bonus("+12% Regeneration", Regen=12), tb("+3% Fire/Cold Resistance", "Resistance", "FC", 3),
+        bonus("+1.5% Maximum Health", Health=1.5), tb("+1.88% Melee Defense", "Position", "M", 1.88),
+        bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Reactive Armor": ("DAMRES", "Reactive Armor", 25, 50, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge")], [
+        bonus("+1.5% Maximum Health", Health=1.5), tb("+3% Energy/Negative Resistance", "Resistance", "EN", 3),
+        bonus("+12% Regeneration", Regen=12), tb("+1.88% Ranged Defense", "Position", "R", 1.88)]),
+    "Impervium Armor": ("DAMRES", "Impervium Armor", 30, 50, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+        piece("Psionic Resistance", Unique=1, Psionic_Increase=3)], [
+        bonus("+12% Regeneration", Regen=12), tb("+3% Toxic Resistance", "Resistance", "T", 3),
+        bonus("+2% Maximum Health", Health=2), tb("+2.5% Smashing/Lethal Defense", "Defence", "SL", 2.5),
+        bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Titanium Coat": ("DAMRES", "Titanium Coating", 20, 50, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge")], [
+        bonus("+10% Regeneration", Regen=10), tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
+        bonus("+1.5% Maximum Health", Health=1.5), tb("+1.88% AoE Defense", "Position", "A", 1.88)]),
+    "Aegis": ("DAMRES", "Aegis", 35, 50, [
+        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+        piece("Psionic/Status Resistance", Unique=1, Bonus=1, Psionic_Increase=3)], [
+        bonus("+12% Regeneration", Regen=12), tb("+3% Psionic Resistance", "Resistance", "P", 3),
+        bonus("+2% Maximum Health", Health=2), tb("+2.5% Energy/Negative Defense", "Defence", "EN", 2.5),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Horror": ("FEAR", "Horror", 10, 40, [
+        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
+        piece("Accuracy/Recharge", "Accuracy", "Recharge"),
+        piece("Chance for -Recharge", Villain_Recharge=-20, Chance=15)], [
+        bonus("+10% Regeneration", Regen=10), bonus("+2.2% Fear Duration", Fear=2.2),
+        bonus("+5% Recharge", Recharge_Increase=5), tb("+1.25% Fire/Cold Defense", "Defence", "FC", 1.25)]),
+    "Terror": ("FEAR", "Terror", 20, 50, [
+        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
+        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range")], [
+        bonus("+12% Regeneration", Regen=12), bonus("+2.75% Fear Duration", Fear=2.75),
+        tb("+2.5% Negative Energy Resistance", "Resistance", "N", 2.5), bonus("+9% Accuracy", Accuracy_Increase=9)]),
+    "Nightmare": ("FEAR", "Nightmare", 25, 50, [
+        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
+        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range"),
+        piece("Accuracy/Fear/Recharge", "Accuracy", "Fear", "Recharge")], [
+        bonus("+1.5% Maximum Health", Health=1.5), bonus("+3.3% Fear Duration", Fear=3.3),
+        tb("+3% Psionic Resistance", "Resistance", "P", 3), bonus("+9% Accuracy", Accuracy_Increase=9),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Abyss": ("FEAR", "Glimpse of the Abyss", 25, 50, [
+        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
+        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range")], [
+        bonus("+12% Regeneration", Regen=12), bonus("+2.75% Fear Duration", Fear=2.75),
+        tb("+2.5% Toxic Resistance", "Resistance", "T", 2.5), bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Discouraged": ("TOHITDEBUFF", "Discouraged", 10, 40, [
+        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
+        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"),
+        piece("Accuracy/Recharge", "Accuracy", "Recharge")], [
+        bonus("+10% Regeneration", Regen=10), bonus("+7% Accuracy", Accuracy_Increase=7),
+        tb("+1.25% Ranged Defense", "Position", "R", 1.25)]),
+    "Deflated": ("TOHITDEBUFF", "Deflated", 20, 50, [
+        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
+        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
+        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
+        bonus("+9% Accuracy", Accuracy_Increase=9), bonus("+5% Recharge", Recharge_Increase=5)]),
+    "Dampened": ("TOHITDEBUFF", "Dampened Spirits", 25, 50, [
+        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
+        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
+        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+        bonus("+1.5% Maximum Health", Health=1.5), tb("+3% Fire/Cold Resistance", "Resistance", "FC", 3),
+        bonus("+9% Accuracy", Accuracy_Increase=9), tb("+1.88% AoE Defense", "Position", "A", 1.88),
+        bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+    "Watchers Despair": ("TOHITDEBUFF", "Watcher's Despair", 25, 50, [
+        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
+        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
+        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+        bonus("+12% Regeneration", Regen=12), tb("+2.5% Energy/Negative Resistance", "Resistance", "EN", 2.5),
+        bonus("+2% Maximum Health", Health=2), bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
+}
+
+# ---------------------------------------------------------------------------
+# Writing the power data file.
+
+ACCEPT_ORDER = ["ACC", "HEAL", "RECRED", "DEFBUF", "DAMRES", "FEAR", "TOHITDEBUFF"]
+
+
+def power_lines(name, record, unavailable):
+    lines = [f"[{name}]"]
+    for key, value in record.items():
+        if key == "accepts":
+            continue
+        lines.append(f"{key}={value if isinstance(value, str) else num(value)}")
+    if unavailable:
+        lines.append("Unavailable=1")
+    for code in ACCEPT_ORDER:
+        if code in record["accepts"]:
+            lines.append(f"+{code}=1")
+    return lines
+
+
+def set_lines(header, group, name, min_level, max_level, increment, is_set, pieces, bonuses):
+    lines = [f"[{header}]", f"Group={group}", f"Name={name}", f"Min Level={min_level}",
+             f"Max Level={max_level}", f"Increment={increment}", f"Set={1 if is_set else 0}"]
+    for n, (piece_name, keys) in enumerate(pieces, start=1):
+        lines.append(f"(Option {n})")
+        lines.append(f"Option={piece_name}")
+        lines.extend(f"{k}={num(v)}" for k, v in keys.items())
+    for n, (text, keys) in enumerate(bonuses, start=2):
+        lines.append(f"(Bonus {n})")
+        lines.append(f"Bonus={text}")
+        lines.extend(f"{k}={num(v)}" for k, v in keys.items())
+    return lines
+
+
+def power_file(release):
+    out = [f"; {release['title']} power data. Generated by tools/make_game_data.py; edit that script.",
+           "[Header]", f"Name={release['title']}", "", "[Options]",
+           f"ED={release['ed']}", f"ToHit Resist={release['tohit_resist']}",
+           f"Scaled Defence={release['scaled_defence']}", ""]
+    for word, hp50, cap50 in HIT_POINTS:
+        out.append(f"[{word} Health]")
+        out.extend(f"{lv}={num(round(hp50 * level_share(lv), 1))}" for lv in range(1, 51))
+        out.append(f"[{word} Health (Max)]")
+        out.extend(f"{lv}={num(round(cap50 * level_share(lv), 1))}" for lv in range(1, 51))
+        out.append("")
+    out.append("[Accuracy]")
+    for prefix, values in ACCURACY.items():
+        out.extend(f"{prefix}{n}={num(v)}" for n, v in enumerate(values))
+    out.append("")
+    unavailable = set(release["unavailable"])
+    for name, record in all_powers().items():
+        out.extend(power_lines(name, record, name in unavailable))
+        out.append("")
+    for family, maker in HO_FAMILIES:
+        for suffix, group, piece_name, aspects in HO_PIECES:
+            out.extend(set_lines(f"HO SET: {family} ({suffix})", group, f"{maker} {piece_name}", 50, 53, 1,
+                                 False, [(piece_name, aspects)], []))
+            out.append("")
+    for name, group, piece_name, aspect in GENERIC_IOS:
+        out.extend(set_lines(f"IO SET: {name}", group, f"Invention: {piece_name}", 10, 50, 5, False,
+                             [(piece_name, {aspect: 100})], []))
+        out.append("")
+    for name, (group, title, lo, hi, pieces, bonuses) in IO_SETS.items():
+        out.extend(set_lines(f"IO SET: {name}", group, title, lo, hi, 1, True, pieces, bonuses))
+        out.append("")
+    return "\r\n".join(out) + "\r\n"
+
+
+# ---------------------------------------------------------------------------
+# Default comparisons: what a typical level-50 player of each set runs, with
+# +0 single-origin enhancements.
+
+def so(*classes):
+    """A slot list of +0 single-origin enhancements, e.g. so("DEF", "DEF")."""
+    items = [f"{c}(S0)" for c in classes] + [""] * (6 - len(classes))
+    return ",".join(items)
+
+
+RES3, DEF3, HEAL3 = so("RES", "RES", "RES"), so("DEF", "DEF", "DEF"), so("HEAL", "HEAL", "HEAL")
+HEAL_CLICK = so("HEAL", "HEAL", "HEAL", "RECRED", "RECRED")
+RECH_CLICK = so("RECRED", "RECRED", "RECRED")
+ONE_DEF, ONE_RES = so("DEF"), so("RES")
+ATTACK_DEF = so("ACC", "RECRED", "RECRED", "DEF", "DEF")
+ATTACK_HEAL = so("ACC", "HEAL", "HEAL", "RECRED", "RECRED")
+
+# Fighting, Fitness, Speed and Leaping pools of a melee character.
+MELEE_POOLS = [("CombatJumping", ONE_DEF), ("Hasten", so("RECRED", "RECRED")), ("Health", so("HEAL")),
+               ("Tough", RES3), ("Weave", DEF3)]
+
+
+def melee(armour):
+    return armour + MELEE_POOLS
+
+
+DEFAULT_BUILDS = {
+    "Blaster": [("TemporaryInvulnerability", RES3), ("Hover", ONE_DEF), ("Maneuvers", ONE_DEF),
+                ("Hasten", so("RECRED", "RECRED")), ("Health", so("HEAL")), ("AidSelf", HEAL_CLICK),
+                ("Tough", RES3), ("Weave", DEF3)],
+    "Stone Armor": [("StoneSkin", RES3), ("EarthsEmbrace", HEAL_CLICK), ("Rooted", HEAL3),
+                    ("GraniteArmor", so("DEF", "DEF", "DEF", "RES", "RES", "RES")),
+                    ("Hasten", so("RECRED", "RECRED")), ("Health", so("HEAL")), ("Tough", RES3),
+                    ("Weave", DEF3)],
+    "Ice Armor": melee([("FrozenArmor", DEF3), ("Hoarfrost", HEAL_CLICK), ("ChillingEmbrace", ""),
+                        ("WetIce", ONE_RES), ("Permafrost", RES3), ("GlacialArmor", DEF3),
+                        ("EnergyAbsorption", so("DEF", "DEF", "DEF", "RECRED", "RECRED"))]),
+    "Firey Aura": melee([("FireShield", RES3), ("HealingFlames", HEAL_CLICK),
+                         ("TemperatureProtection", RES3), ("PlasmaShield", RES3)]),
+    "Invulnerability Tanker": melee([("ResistPhysicalDamage", RES3), ("TemporaryInvulnerability", RES3),
+                                     ("DullPain", HEAL_CLICK), ("ResistElements", ONE_RES),
+                                     ("Unyielding", RES3), ("ResistEnergies", ONE_RES),
+                                     ("Invincibility", DEF3), ("ToughHide", DEF3)]),
+    "Willpower Tanker": melee([("HighPainTolerance", so("HEAL", "HEAL", "RES")), ("MindOverBody", RES3),
+                               ("FastHealing", HEAL3), ("IndomitableWill", ONE_DEF),
+                               ("RiseToTheChallenge", HEAL3), ("HeightenedSenses", DEF3)]),
+    "Regeneration": melee([("Parry", ATTACK_DEF), ("FastHealing", HEAL3),
+                           ("Reconstruction", HEAL_CLICK), ("DullPain", HEAL_CLICK), ("Integration", HEAL3),
+                           ("Resilience", RES3), ("InstantHealing", so("RECRED", "RECRED", "RECRED", "HEAL",
+                                                                       "HEAL", "HEAL"))]),
+    "Dark Armor": melee([("SiphonLife", ATTACK_HEAL), ("DarkEmbrace", RES3), ("ObsidianShield", ONE_RES),
+                         ("MurkyCloud", RES3), ("DarkRegeneration", so("ACC", "HEAL", "HEAL", "HEAL", "RECRED",
+                                                                        "RECRED")),
+                         ("CloakOfFear", so("ACC", "ACC", "FEAR", "TOHITD", "TOHITD"))]),
+    "Super Reflexes": melee([("DivineAvalanche", ATTACK_DEF), ("FocusedFighting", DEF3),
+                             ("FocusedSenses", DEF3), ("Agile", DEF3), ("Dodge", DEF3), ("Quickness", ""),
+                             ("Lucky", DEF3), ("Evasion", DEF3)]),
+    "Invulnerability Scrapper": melee([("Parry", ATTACK_DEF), ("ResistPhysicalDamage", RES3),
+                                       ("TemporaryInvulnerability", RES3), ("DullPain", HEAL_CLICK),
+                                       ("ResistElements", ONE_RES), ("Unyielding", RES3),
+                                       ("ResistEnergies", ONE_RES), ("Invincibility", DEF3),
+                                       ("ToughHide", DEF3)]),
+    "Willpower Scrapper": melee([("DivineAvalanche", ATTACK_DEF), ("HighPainTolerance", so("HEAL", "HEAL", "RES")),
+                                 ("MindOverBody", RES3), ("FastHealing", HEAL3), ("IndomitableWill", ONE_DEF),
+                                 ("RiseToTheChallenge", HEAL3), ("HeightenedSenses", DEF3)]),
+    "Peacebringer": [("CosmicBalance", ""), ("CombatFlight", ONE_DEF), ("Incandesence", ONE_RES),
+                     ("ShiningShield", RES3), ("EssenceBoost", HEAL_CLICK), ("ThermalShield", RES3),
+                     ("QuantumShield", RES3), ("ReformEssence", HEAL_CLICK), ("Hasten", so("RECRED", "RECRED")),
+                     ("Health", so("HEAL")), ("Tough", RES3), ("Weave", DEF3)],
+    "Warshade": [("DarkSustenance", ""), ("EssenceDrain", ATTACK_HEAL), ("Absorption", ONE_RES),
+                 ("GravityShield", RES3), ("PenumbralShield", RES3), ("TwilightShield", RES3),
+                 ("StygianCircle", HEAL_CLICK), ("Hasten", so("RECRED", "RECRED")), ("Health", so("HEAL")),
+                 ("Tough", RES3), ("Weave", DEF3)],
+    "Stone Brute": [("SiphonLife", ATTACK_HEAL), ("RockArmor", DEF3), ("StoneSkin", RES3),
+                    ("EarthsEmbrace", HEAL_CLICK), ("BrimstoneArmor", DEF3), ("CrystalArmor", DEF3),
+                    ("MineralArmor", ONE_DEF), ("Hasten", so("RECRED", "RECRED")), ("Health", so("HEAL")),
+                    ("Tough", RES3), ("Weave", DEF3)],
+    "Fire Brute": melee([("SiphonLife", ATTACK_HEAL), ("FireShield", RES3), ("HealingFlames", HEAL_CLICK),
+                         ("TemperatureProtection", RES3), ("PlasmaShield", RES3)]),
+    "Dark Armor Brute": melee([("SiphonLife", ATTACK_HEAL), ("DarkEmbrace", RES3), ("ObsidianShield", ONE_RES),
+                               ("MurkyCloud", RES3), ("DarkRegeneration", so("ACC", "HEAL", "HEAL", "HEAL",
+                                                                              "RECRED", "RECRED")),
+                               ("CloakOfFear", so("ACC", "ACC", "FEAR", "TOHITD", "TOHITD"))]),
+    "Invulnerability Brute": melee([("SiphonLife", ATTACK_HEAL), ("ResistPhysicalDamage", RES3),
+                                    ("TemporaryInvulnerability", RES3), ("DullPain", HEAL_CLICK),
+                                    ("ResistElements", ONE_RES), ("Unyielding", RES3),
+                                    ("ResistEnergies", ONE_RES), ("Invincibility", DEF3), ("ToughHide", DEF3)]),
+    "Energy Brute": melee([("SiphonLife", ATTACK_HEAL), ("KineticShield", DEF3), ("DampeningField", ONE_RES),
+                           ("PowerShield", DEF3), ("EnergyProtection", RES3), ("EnergyCloak", ONE_DEF)]),
+    "Electric Armor Brute": melee([("SiphonLife", ATTACK_HEAL), ("ChargedArmor", RES3),
+                                   ("ConductiveShield", RES3), ("StaticShield", RES3), ("Grounded", RES3),
+                                   ("LightningReflexes", "")]),
+    "Willpower Brute": melee([("SiphonLife", ATTACK_HEAL), ("HighPainTolerance", so("HEAL", "HEAL", "RES")),
+                              ("MindOverBody", RES3), ("FastHealing", HEAL3), ("IndomitableWill", ONE_DEF),
+                              ("RiseToTheChallenge", HEAL3), ("HeightenedSenses", DEF3)]),
+    "Regeneration Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF), ("FastHealing", HEAL3),
+                                   ("Reconstruction", HEAL_CLICK), ("DullPain", HEAL_CLICK),
+                                   ("Integration", HEAL3), ("Resilience", RES3),
+                                   ("InstantHealing", so("RECRED", "RECRED", "RECRED", "HEAL", "HEAL", "HEAL"))]),
+    "Super Reflexes Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF), ("FocusedFighting", DEF3),
+                                     ("FocusedSenses", DEF3), ("Agile", DEF3), ("Dodge", DEF3),
+                                     ("Quickness", ""), ("Evasion", DEF3)]),
+    "Energy Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF), ("KineticShield", DEF3),
+                             ("PowerShield", DEF3), ("EnergyProtection", RES3)]),
+    "Ninjitsu Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF), ("NinjaReflexes", DEF3),
+                               ("DangerSense", DEF3), ("KujiInRin", ""), ("KujiInSha", HEAL_CLICK)]),
+    "Dark Armor Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF), ("DarkEmbrace", RES3),
+                                 ("MurkyCloud", RES3), ("ShadowDweller", DEF3), ("ObsidianShield", ONE_RES),
+                                 ("DarkRegeneration", so("ACC", "HEAL", "HEAL", "HEAL", "RECRED", "RECRED")),
+                                 ("CloakOfFear", so("ACC", "ACC", "FEAR", "TOHITD", "TOHITD"))]),
+    "Willpower Stalker": melee([("DivineAvalanche", ATTACK_DEF), ("Hide", ONE_DEF),
+                                ("HighPainTolerance", so("HEAL", "HEAL", "RES")), ("MindOverBody", RES3),
+                                ("FastHealing", HEAL3), ("IndomitableWill", ONE_DEF),
+                                ("RiseToTheChallenge", HEAL3), ("HeightenedSenses", DEF3)]),
+}
+
+# Support builds are slotted but switched off: the shipped figures are those of
+# a character playing alone; switching a support power on adds it to every
+# main entry of its side.
+SUPPORT_BUILDS = {
+    "Defender": [("HealingAura", HEAL_CLICK), ("HealOther", HEAL_CLICK), ("RegenerationAura", HEAL_CLICK),
+                 ("DeflectionShield", DEF3), ("InsulationShield", DEF3), ("DispersionBubble", DEF3),
+                 ("SonicBarrier", RES3), ("SonicHaven", RES3), ("SonicDispersion", RES3),
+                 ("Maneuvers", DEF3), ("AidOther", HEAL_CLICK)],
+    "Controller": [("HealingAura", HEAL_CLICK), ("HealOther", HEAL_CLICK), ("RegenerationAura", HEAL_CLICK),
+                   ("DeflectionShield", DEF3), ("InsulationField", DEF3), ("DispersionBubble", DEF3),
+                   ("SonicBarrier", RES3), ("SonicHaven", RES3), ("SonicDispersion", RES3),
+                   ("Maneuvers", DEF3), ("AidOther", HEAL_CLICK)],
+    "Corruptor": [("Warmth", HEAL_CLICK), ("FireShield", RES3), ("Cauterize", HEAL_CLICK), ("PlasmaShield", RES3),
+                  ("Thaw", RES3), ("IceShield", DEF3), ("GlacialShield", DEF3), ("Frostwork", HEAL_CLICK),
+                  ("ArticFog", DEF3), ("SonicBarrier", RES3), ("SonicHaven", RES3), ("SonicDispersion", RES3),
+                  ("Maneuvers", DEF3), ("AidOther", HEAL_CLICK)],
+}
+
+SECTION_ORDER = list(DEFAULT_BUILDS) + list(SUPPORT_BUILDS)
+
+SETTINGS = [("PlayerLevel", 50), ("PlayerOrigin", 1), ("Hesitation", 0), ("MinimumHealth", 30),
+            ("ResultType", 1), ("KheldianBuff", 0), ("Disturbed", 30), ("FightDuration", 40),
+            ("RestDuration", 40), ("Defeated", 20)]
+GROUP_SETTINGS = [("Cycle Group", 1), ("Streakbreaker", 1), ("GroupSize", 14), ("Groups", 10), ("Minion", 4),
+                  ("Lt", 2), ("Boss", 1), ("AV", 0)]
+
+
+def comparison_file(release, power_file_name):
+    out = ["[Header]", "Version=4.3.0", f"Title={release['comparison_title']}", "AT=1", "", "[Settings]"]
+    out.extend(f"{k}={v}" for k, v in SETTINGS)
+    out.append(f"PowerFileName={power_file_name}")
+    out.extend(f"{k}={v}" for k, v in GROUP_SETTINGS)
+    off = set(release["builds_off"])
+    for section in SECTION_ORDER:
+        out.extend(["", f"[{section}]"])
+        builds = DEFAULT_BUILDS.get(section) or SUPPORT_BUILDS[section]
+        active = section in DEFAULT_BUILDS and section not in off
+        for stem, slots in builds:
+            out.append(f"{stem} Active={1 if active else 0}")
+            out.append(f"{stem} IO Set Include=0")
+            out.append(f"{stem} Slots={slots if slots else ',,,,,'}")
+    return "\r\n".join(out) + "\r\n"
+
+
+# ---------------------------------------------------------------------------
+# The two releases. Issue 10 predates the Willpower sets (added with Issue 11):
+# their powers are marked unavailable there and the default builds leave them off.
+
+WILLPOWER_ENTRIES = ["Willpower Tanker", "Willpower Scrapper", "Willpower Brute", "Willpower Stalker"]
+
+RELEASES = [
+    dict(file="I11", title="Issue 11", comparison_title="Issue 11", ed=1, tohit_resist=1, scaled_defence=0,
+         unavailable=[], builds_off=[]),
+    dict(file="I10", title="Issue 10", comparison_title="Issue 10", ed=1, tohit_resist=1, scaled_defence=0,
+         unavailable=WILLPOWER_SECTIONS, builds_off=WILLPOWER_ENTRIES),
+]
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
+    for release in RELEASES:
+        name = release["file"] + ".cohpwr"
+        with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
+            f.write(power_file(release))
+        with open(os.path.join(folder, release["file"] + " Default.cohset"), "w", encoding="latin-1",
+                  newline="") as f:
+            f.write(comparison_file(release, name))
+
+
+if __name__ == "__main__":
+    main()
