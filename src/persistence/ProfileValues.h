@@ -12,8 +12,8 @@
 namespace vt {
 
 // The fullest comparison file is under 100 KiB and a preferences file a few
-// KiB; a larger file is not one of ours and is refused rather than searched
-// (every key lookup walks the text, so a huge file would stall the program).
+// KiB; a larger file is not one of ours and is refused rather than held in
+// memory line by line.
 inline constexpr std::uintmax_t MaxProfileBytes = 256u << 10;
 
 // Reads path into ini; false (with the reason) when it is missing, unreadable
