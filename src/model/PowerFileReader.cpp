@@ -100,17 +100,19 @@ class PowerFileParser {
         if (outcome == koBadValue) Note(fkBadValue, line, section);
     }
 
-    // Calls handle(line, key, value) for each line of the section that has a
-    // key; the value is as written. Other lines are skipped, the ones with
-    // text noted.
+    // A line's key and value as written; a line without a key is skipped
+    // (and noted unless blank).
+    std::optional<KeyValue> KeyLine(const FileLine& line, std::string_view section) {
+        const KeyValue kv = SplitKeyValue(line.Text);
+        if (!kv.Key.empty()) return kv;
+        if (!TrimValue(line.Text).empty()) Note(fkUnknownKey, line, section);
+        return std::nullopt;
+    }
+
+    // Calls handle(line, key, value) for each line of the section that has a key.
     template <class Handle> void ForEachKey(int id, std::string_view section, Handle handle) {
         ForEachLine(id, [&](const FileLine& line) {
-            const KeyValue kv = SplitKeyValue(line.Text);
-            if (kv.Key.empty()) {
-                if (!TrimValue(line.Text).empty()) Note(fkUnknownKey, line, section);
-                return;
-            }
-            handle(line, kv.Key, kv.Value);
+            if (const auto kv = KeyLine(line, section)) handle(line, kv->Key, kv->Value);
         });
     }
 
@@ -240,17 +242,14 @@ class PowerFileParser {
                 bonusMode = true;
                 return;
             }
-            const KeyValue kv = SplitKeyValue(text);
-            if (kv.Key.empty()) {
-                if (!TrimValue(text).empty()) Note(fkUnknownKey, line, section);
-                return;
-            }
-            const std::string_view value = TrimValue(kv.Value);
-            if (kv.Key == "Group") groupLine = line;
-            KeyOutcome outcome = ApplySetKey(set, group, kv.Key, value);
+            const auto kv = KeyLine(line, section);
+            if (!kv) return;
+            const std::string_view value = TrimValue(kv->Value);
+            if (kv->Key == "Group") groupLine = line;
+            KeyOutcome outcome = ApplySetKey(set, group, kv->Key, value);
             if (outcome == koUnknownKey)
-                outcome = bonusMode ? ApplyBonusKey(set.Bonuses[bonus], kv.Key, value)
-                                    : ApplyOptionKey(set.Options[option], kv.Key, value);
+                outcome = bonusMode ? ApplyBonusKey(set.Bonuses[bonus], kv->Key, value)
+                                    : ApplyOptionKey(set.Options[option], kv->Key, value);
             NoteOutcome(outcome, line, section);
         });
         set.Valid = !group.empty();
