@@ -123,6 +123,19 @@ void BM_ReadPowerFileWithReport(benchmark::State& state) {
     ReadFullFile(state, true);
 }
 
+// The game data shipped with the program, for comparison.
+void BM_ReadShippedPowerFile(benchmark::State& state) {
+    const auto path = std::filesystem::path(VELTRANE_SOURCE_DIR) / "data" / "I11.cohpwr";
+    const auto ws = MakeWorkspace();
+    PowerFileHeader header;
+    std::string error;
+    for (auto _ : state)
+        if (ReadPowerFile(*ws, path, header, error) != lrLoaded) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+}
+
 void BM_CommitPowerFile(benchmark::State& state) {
     const auto ws = MakeWorkspace();
     PowerFileHeader header;
@@ -133,6 +146,7 @@ void BM_CommitPowerFile(benchmark::State& state) {
 
 BENCHMARK(BM_ReadPowerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPowerFileWithReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadShippedPowerFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommitPowerFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -88,6 +88,18 @@ TEST_F(PowerFileReaderTest, ReadsEverySectionKindOfASmallFile) {
     EXPECT_EQ(triage.Bonuses[3].Health, 1.5 / 100); // a percent in a bonus
 }
 
+TEST_F(PowerFileReaderTest, ShippedFilesHaveEverySectionAndNoIgnoredLine) {
+    for (const char* name : {"I11.cohpwr", "I10.cohpwr"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(ReadFile(std::filesystem::path(VELTRANE_SOURCE_DIR) / "data" / name), lrLoaded) << error;
+        EXPECT_TRUE(report.MissingPowers.empty());
+        EXPECT_TRUE(report.Findings.empty()) << report.Findings.front().Line;
+        int valid = 0;
+        for (const auto& set : ws->IOSets[LoadBuffer]) valid += set.Valid;
+        EXPECT_EQ(valid, 33);
+    }
+}
+
 TEST_F(PowerFileReaderTest, NameAtSeveralIndicesIsReadOnceAndCopied) {
     ASSERT_EQ(ReadFile(PowerFileData("small.cohpwr")), lrLoaded) << error;
     const auto& powers = ws->Powers[LoadBuffer];
