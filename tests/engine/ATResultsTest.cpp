@@ -1,0 +1,246 @@
+#include "engine/ATResults.h"
+
+#include "EngineFixture.h"
+#include "model/Tables.h"
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+
+namespace vt::test {
+namespace {
+
+constexpr int StoneTanker = 2;
+constexpr int DarkScrapper = 8;
+constexpr int StoneBrute = 14;
+constexpr int Defender = 27, Controller = 28, Corruptor = 29;
+
+// Powers are given their enhanced values directly (Base and Enhanced alike),
+// so each test states exactly what the scan sees. Enemies hit half the time,
+// the player three times in four; streakbreaker off, groups not cycled.
+class ATResultsTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        Comparison().Streakbreaker = false;
+        Comparison().CycleGroups = false;
+        for (int row = 0; row < 4; ++row) ws->AccuracyTable[C][row].fill(0.5);
+        ws->AccuracyTable[C][arPlayerToHit].fill(0.75);
+        ws->AccuracyTable[C][arChillingEmbrace].fill(1);
+        for (int cls = 1; cls <= ClassCount; ++cls) {
+            for (int level = 1; level <= MaxPlayerLevel; ++level) {
+                ws->HealthTable[C][cls][level] = 1000 + 10 * cls;
+                ws->MaxHealthTable[C][cls][level] = 2000;
+            }
+        }
+    }
+
+    // Switches the power at a build position on and gives it values.
+    int Use(int entry, int column, int position, const std::function<void(PowerRecord&)>& values) {
+        BuildSlotRecord& slot = ws->Build[C][entry][column][position];
+        slot.Active = true;
+        PowerVariants& power = ws->Powers[C][slot.PowerIndex];
+        values(power[Base]);
+        power[Enhanced] = power[Base];
+        return slot.PowerIndex;
+    }
+
+    ArchetypeResult& R(int entry) { return engine->Results[1][C][entry]; }
+    void Compute(int entry) { ATResults(*engine, C, entry); }
+    void ComputeSupports() {
+        for (int k = Defender; k <= Corruptor; ++k) Compute(k);
+    }
+};
+
+TEST_F(ATResultsTest, MainEntriesTakeTheBuffsOfTheirSide) {
+    Use(Defender, 1, 1, [](PowerRecord& p) { p.Resistance[dtSmash] = 0.1; });
+    Use(Controller, 1, 1, [](PowerRecord& p) { p.Resistance[dtSmash] = 0.05; });
+    Use(Corruptor, 1, 1, [](PowerRecord& p) { p.Resistance[dtSmash] = 0.2; });
+    ComputeSupports();
+    Compute(1);
+    Compute(StoneBrute);
+    EXPECT_DOUBLE_EQ(R(1).Resistance[dtSmash], 0.1 + 0.05);
+    EXPECT_DOUBLE_EQ(R(StoneBrute).Resistance[dtSmash], 0.2);
+
+    engine->ShareSupport = true;
+    Compute(1);
+    Compute(StoneBrute);
+    EXPECT_DOUBLE_EQ(R(1).Resistance[dtSmash], 0.1 + 0.05 + 0.2);
+    EXPECT_DOUBLE_EQ(R(StoneBrute).Resistance[dtSmash], 0.1 + 0.05 + 0.2);
+}
+
+TEST_F(ATResultsTest, SupportHealsScaleByTheLevelFiftyHealthOfBothClasses) {
+    Comparison().PlayerLevel = 30;
+    ws->HealthTable[C][7][50] = 1000; // Defender
+    ws->HealthTable[C][1][50] = 2000; // Tanker
+    Use(Defender, 1, 2, [](PowerRecord& p) {
+        p.Heal = 0.1;
+        p.Recharge = 4;
+    });
+    Compute(Defender);
+    EXPECT_EQ(engine->SupportHeals[C][Defender].Count, 1);
+    Compute(StoneTanker);
+    ASSERT_EQ(engine->HealTable.Count, 1);
+    for (int L = 0; L < LevelDiffCount; ++L) EXPECT_DOUBLE_EQ(engine->HealTable.Rows[L][1].Amount, 0.05);
+}
+
+TEST_F(ATResultsTest, AlphaStrikeKeepsOnlyWhatAlwaysApplies) {
+    Use(StoneTanker, 1, 1, [](PowerRecord& p) { p.Heal = 0.1; });
+    Use(StoneTanker, 1, 2, [](PowerRecord& p) { p.ToHitDebuff = -0.1; });
+    Use(StoneTanker, 1, 3, [](PowerRecord& p) {
+        p.Resistance[dtFire] = 0.2;
+        p.Defence[dtFire] = 0.1;
+        p.Regen = 0.5;
+    });
+    Compute(StoneTanker);
+    EXPECT_EQ(engine->HealTable.Count, 1);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).ToHitDebuffAura[0][dtFire], -0.1);
+
+    Comparison().ResultType = rtAlpha;
+    Compute(StoneTanker);
+    EXPECT_EQ(engine->HealTable.Count, 0);
+    EXPECT_EQ(R(StoneTanker).ToHitDebuffAura[0][dtFire], 0);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).Resistance[dtFire], 0.2);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).DefenceMelee[dtFire], 0.1);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).Regeneration, 0.5);
+}
+
+TEST_F(ATResultsTest, PowersThatDoNotCountContributeNothing) {
+    const auto resist = [](PowerRecord& p) { p.Resistance[dtCold] = 0.3; };
+    Comparison().PlayerLevel = 20;
+    Use(StoneTanker, 1, 8, resist); // Granite Armor comes at level 32
+    Use(StoneTanker, 1, 2, resist);
+    ws->Powers[C][2][Base].Apply = false;
+    Use(StoneTanker, 1, 3, resist);
+    ws->Powers[C][3][Base].Unavailable = true;
+    Use(StoneTanker, 1, 4, resist);
+    ws->Build[C][StoneTanker][1][4].Active = false;
+    Compute(StoneTanker);
+    EXPECT_EQ(R(StoneTanker).Resistance[dtCold], 0);
+
+    // Without its first armour power the whole powerset is missing.
+    Use(StoneTanker, 1, 5, resist);
+    ws->Powers[C][1][Base].Unavailable = true;
+    Compute(StoneTanker);
+    EXPECT_EQ(R(StoneTanker).Resistance[dtCold], 0);
+    EXPECT_EQ(R(StoneTanker).Health, 0);
+}
+
+TEST_F(ATResultsTest, OnlyTheLastTimedHealthPowerCounts) {
+    const auto health = [](double bonus) {
+        return [bonus](PowerRecord& p) {
+            p.Health = bonus;
+            p.Duration = 30;
+            p.Recharge = 60;
+        };
+    };
+    Use(StoneTanker, 1, 1, health(0.2));
+    Use(StoneTanker, 3, 1, health(0.1)); // the same position, a later column
+    Compute(StoneTanker);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).TimedHealthBonus, 0.1);
+}
+
+TEST_F(ATResultsTest, CycledGroupsWeighEachPassByItsSize) {
+    Use(StoneTanker, 1, 1, [](PowerRecord& p) { p.RegenPV = 0.1; }); // the sustain grows with the group
+    Comparison().GroupSize = 3;
+    EntryBreakdown pass[4];
+    for (int g = 1; g <= 3; ++g) {
+        Comparison().GroupSize = g;
+        Compute(StoneTanker);
+        pass[g] = engine->Breakdown[1][C][StoneTanker];
+    }
+    ASSERT_NE(pass[1][0][0].Sustain[dtSmash], pass[3][0][0].Sustain[dtSmash]);
+
+    Comparison().CycleGroups = true;
+    Compute(StoneTanker);
+    const EntryBreakdown& cycled = engine->Breakdown[1][C][StoneTanker];
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        for (int r = 0; r < RankCount; ++r) {
+            for (int t = 0; t < DamageTypeCount; ++t) {
+                double expected = 1 / 6.0 * pass[1][L][r].Sustain[t];
+                expected += 2 / 6.0 * pass[2][L][r].Sustain[t];
+                expected += 3 / 6.0 * pass[3][L][r].Sustain[t];
+                EXPECT_EQ(cycled[L][r].Sustain[t], expected);
+            }
+        }
+    }
+    // The final record is the last pass's.
+    EXPECT_EQ(R(StoneTanker).Regeneration, engine->Results[2][C][StoneTanker].Regeneration);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).Regeneration, 3 * 0.75 * 0.1);
+}
+
+TEST_F(ATResultsTest, FearAuraCoverageFollowsThePulses) {
+    // Cloak Of Fear: a 4 s fear every 10 s pulse, landing three times in four.
+    Use(DarkScrapper, 2, 6, [](PowerRecord& p) {
+        p.Duration = 4;
+        p.Recharge = 10;
+        p.Accuracy = 1;
+        p.ToHitDebuff = -0.05;
+    });
+    Compute(DarkScrapper);
+    const ArchetypeResult& r = R(DarkScrapper);
+    const double coverage = (10 - 4 * 2) / 10.0 * 0.25 * 0.25 * 0.75 + (0.75 + 0.25 * 0.75);
+    EXPECT_DOUBLE_EQ(r.FearCoverage[0], coverage);
+    const double targets = 14 * 0.75;
+    EXPECT_DOUBLE_EQ(r.FearedMinions[0], targets * coverage * (4 / 7.0) * 0.7);
+    EXPECT_EQ(r.FearedLieutenants[0], 0); // only the Brute's cloak fears them
+    EXPECT_DOUBLE_EQ(r.FearToHitDebuff[2][dtPsionic], -0.05);
+}
+
+TEST_F(ATResultsTest, AFearThatLastsNoTimeFearsNobody) {
+    Use(DarkScrapper, 2, 6, [](PowerRecord& p) {
+        p.Duration = 0;
+        p.Recharge = 10;
+        p.Accuracy = 1;
+    });
+    Compute(DarkScrapper);
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        EXPECT_EQ(R(DarkScrapper).FearedMinions[L], 0);
+        EXPECT_EQ(R(DarkScrapper).SpecialUptime[L], 0);
+    }
+    EXPECT_TRUE(std::isfinite(R(DarkScrapper).Sustainable[AverageType]));
+}
+
+TEST_F(ATResultsTest, AFullBuildStopsAtTheHealAndRegenerationTables) {
+    // All 18 positions heal and run a timed regeneration buff.
+    for (int column = 1; column <= ColumnCount; ++column) {
+        for (int position = 1; position <= PositionCount; ++position) {
+            if (ws->Build[C][StoneTanker][column][position].PowerKey == 0) continue;
+            Use(StoneTanker, column, position, [](PowerRecord& p) {
+                p.Heal = 0.01;
+                p.Regen = 0.01;
+                p.Duration = 10;
+                p.Recharge = 30;
+            });
+        }
+    }
+    Compute(StoneTanker);
+    EXPECT_EQ(engine->HealTable.Count, MaxHealEntries);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).TimedRegen[TimedRegenBlocks - 1][0], 0.01);
+    EXPECT_TRUE(std::isfinite(R(StoneTanker).Sustainable[AverageType]));
+}
+
+TEST_F(ATResultsTest, HostileScenariosFinishWithoutHarm) {
+    Use(StoneTanker, 1, 1, [](PowerRecord& p) {
+        p.Regen = 0.2;
+        p.Duration = 20;
+        p.Recharge = 30;
+    });
+    Use(StoneTanker, 2, 1, [](PowerRecord& p) { p.Regen = 1; }); // Rest
+    struct Case {
+        int groupSize, groups, rest, level;
+    };
+    for (const Case& c :
+         {Case{2000000000, 10, 40, 50}, Case{0, 0, 0, 0}, Case{-3, 1000, -40, 99}, Case{14, -2, 300, 1}}) {
+        Comparison().CycleGroups = true;
+        Comparison().GroupSize = c.groupSize;
+        Comparison().Groups = c.groups;
+        Comparison().Rest = c.rest;
+        Comparison().PlayerLevel = c.level;
+        const auto start = std::chrono::steady_clock::now();
+        Compute(StoneTanker);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.groupSize;
+    }
+}
+
+} // namespace
+} // namespace vt::test

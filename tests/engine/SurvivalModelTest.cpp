@@ -1,0 +1,162 @@
+#include "engine/SurvivalModel.h"
+
+#include "EngineFixture.h"
+
+#include <cmath>
+
+namespace vt::test {
+namespace {
+
+// Entry 1 (a Blaster) losing 10 hit points per second and nothing else, every
+// enemy hitting half the time, streakbreaker off: a clean slate on which each
+// test switches on one thing.
+class SurvivalModelTest : public EngineFixture {
+  protected:
+    int entry = 1;
+
+    void SetUp() override {
+        Comparison().Streakbreaker = false;
+        for (auto& row : ws->AccuracyTable[C]) row.fill(0.5);
+        engine->Pass = {1, 14, 10, 40, true};
+        R().HealthLossRate = 10;
+    }
+
+    ArchetypeResult& R() { return engine->Results[1][C][entry]; }
+    BreakdownEntry& Cell(int L = 0, int rank = 0) { return engine->Breakdown[1][C][entry][L][rank]; }
+    void Evaluate(int L = 0, int rank = 0) { EvaluateRankLevel(*engine, C, 1, entry, 14, L, rank); }
+
+    void ExpectSustain(double expected, int L = 0, int rank = 0) {
+        for (int t = 0; t < DamageTypeCount; ++t) EXPECT_NEAR(Cell(L, rank).Sustain[t], expected, 1e-9) << t;
+    }
+};
+
+TEST_F(SurvivalModelTest, HalfTheAttacksLandingDoublesTheSustain) {
+    Evaluate();
+    ExpectSustain(20);
+    EXPECT_EQ(HitFactor(*engine, C, R(), DefenceState{}, dtSmash, 0, 0), 2);
+    EXPECT_EQ(Cell().Sustain[AverageType], 0);
+}
+
+TEST_F(SurvivalModelTest, AnUnavailablePowersetSkipsTheDefenceStep) {
+    engine->Pass.ArmourAvailable = false;
+    R().Resistance[dtFire] = 0.5;
+    Evaluate();
+    EXPECT_DOUBLE_EQ(Cell().Sustain[dtSmash], 10);
+    EXPECT_DOUBLE_EQ(Cell().Sustain[dtFire], 20);
+}
+
+TEST_F(SurvivalModelTest, ResistanceIsCappedByClass) {
+    engine->Pass.ArmourAvailable = false;
+    struct Case {
+        int entry;
+        double letThrough;
+    };
+    // Tanker, Brute 0.9; Kheldian 0.85; everyone else 0.75.
+    for (const Case& c : {Case{2, 0.1}, Case{14, 0.1}, Case{12, 0.15}, Case{7, 0.25}, Case{1, 0.25}}) {
+        entry = c.entry;
+        R().HealthLossRate = 10;
+        R().Resistance[dtSmash] = 0.95;
+        Evaluate();
+        EXPECT_NEAR(Cell().Sustain[dtSmash], 10 / c.letThrough, 1e-9) << c.entry;
+    }
+}
+
+TEST_F(SurvivalModelTest, StateWeightsSplitTheFightAndAddUpToOne) {
+    R().StackCount[0] = 2.4;
+    R().StackOpening[0] = 0.1;
+    EXPECT_DOUBLE_EQ(StateWeight(R(), {1, false, false}, 0), 0.1);
+    EXPECT_DOUBLE_EQ(StateWeight(R(), {2, false, false}, 0), 0.54);
+    EXPECT_DOUBLE_EQ(StateWeight(R(), {3, false, false}, 0), 0.36);
+
+    R().SpecialUptime[0] = 0.3;
+    R().AuraShare = 0.6;
+    double total = 0;
+    for (int stack = 1; stack <= 3; ++stack) {
+        for (const bool special : {false, true}) {
+            for (const bool aura : {false, true}) total += StateWeight(R(), {stack, special, aura}, 0);
+        }
+    }
+    EXPECT_NEAR(total, 1, 1e-12);
+}
+
+// The result is the harmonic combination 1 / sum(w / X) over the states, each
+// state working from the resisted rate: a full aura of -20% to-hit leaves only
+// the aura state, where 30% of the attacks land.
+TEST_F(SurvivalModelTest, StatesCombineHarmonically) {
+    R().ToHitDebuffAura[0].fill(-0.2);
+    R().AuraShare = 1;
+    Evaluate();
+    ExpectSustain(10 / 0.3);
+
+    R().AuraShare = 0.5;
+    Evaluate();
+    ExpectSustain(1 / (0.5 / 20 + 0.5 / (10 / 0.3)));
+}
+
+TEST_F(SurvivalModelTest, SpecialStatesWorkFromTheSpecialSustain) {
+    // Moment Of Glory: nothing healed while it runs, its own loss rate instead.
+    R().SpecialPower = 57;
+    R().SpecialHealth = -0.5;
+    R().SpecialHealthLossRate = 40;
+    R().SpecialUptime.fill(0.25);
+    R().HealRate[0] = 6;
+    R().RegenRate = 4;
+    Evaluate();
+    EXPECT_EQ(Cell().SpecialSustain[dtSmash], 40);
+    // A rate of 20 outside the power and 40 inside, both doubled by defence.
+    ExpectSustain(1 / (0.75 / 40 + 0.25 / 80));
+    EXPECT_DOUBLE_EQ(R().HealRateShown[0], 0.75 * 6);
+    EXPECT_DOUBLE_EQ(R().RegenRateShown, 0.75 * 4);
+    EXPECT_DOUBLE_EQ(R().HealthLossRateShown, 0.75 * 10 + 0.25 * 40);
+}
+
+TEST_F(SurvivalModelTest, ConstantStackDefenceCountsInEveryState) {
+    R().StackBaseDefence[0].fill(0.2); // Energy Absorption's, without any special power
+    Evaluate();
+    ExpectSustain(10 / 0.3);
+    EXPECT_NEAR(HitFactor(*engine, C, R(), DefenceState{}, dtFire, 0, 0), 1 / 0.3, 1e-12);
+}
+
+TEST_F(SurvivalModelTest, HitFactorTakesTheBetterDefencePerPosition) {
+    R().TypedDefence[dtSmash] = 0.1;
+    R().MeleeDefence.fill(0.3);
+    // Melee 0.7 at 0.2 to hit, ranged 0.2 and area 0.1 at 0.4.
+    const double expected = 1 + 0.7 * (1 / 0.2 - 1) + 0.2 * (1 / 0.4 - 1) + 0.1 * (1 / 0.4 - 1);
+    EXPECT_NEAR(HitFactor(*engine, C, R(), DefenceState{}, dtSmash, 0, 0), expected, 1e-12);
+
+    // Stacks count by the state's stack number.
+    R().StackCount[0] = 2.5;
+    R().StackTypedDefence[0][dtSmash] = 0.05;
+    const double three = HitFactor(*engine, C, R(), DefenceState{3, false, false}, dtSmash, 0, 0);
+    EXPECT_NEAR(three, 1 + 0.7 * (1 / 0.2 - 1) + 0.3 * (1 / 0.25 - 1), 1e-12);
+}
+
+TEST_F(SurvivalModelTest, FearedMinionsAddAtMostTwentyTimes) {
+    engine->Pass.ArmourAvailable = false;
+    R().FearedMinions[0] = 8; // every minion of a 14-strong 4:2:1 group
+    Evaluate(0, rkMinion);
+    ExpectSustain(10 / (1 - 0.95));
+    Evaluate(0, rkBoss); // other ranks are not feared
+    ExpectSustain(10, 0, rkBoss);
+}
+
+TEST_F(SurvivalModelTest, EnemyDebuffsNeedAffectedEnemies) {
+    engine->Pass.ArmourAvailable = false;
+    R().EnemyDamageDebuff[0].fill(-0.2);
+    R().EnemyRechargeDebuff[0].fill(-0.5);
+    Evaluate();
+    ExpectSustain(10);
+
+    R().EnemiesAffected = 1;
+    Evaluate();
+    ExpectSustain(10 / (0.5 * 0.8));
+}
+
+TEST_F(SurvivalModelTest, NothingMadeGoodIsNotANumber) {
+    R().HealthLossRate = 0;
+    Evaluate();
+    EXPECT_TRUE(std::isnan(Cell().Sustain[dtSmash]));
+}
+
+} // namespace
+} // namespace vt::test
