@@ -27,8 +27,12 @@ TestHttpServer::TestHttpServer(QString folder) : folder_(std::move(folder)) {
 }
 
 TestHttpServer::~TestHttpServer() {
-    for (auto& h : held_)
-        if (h.socket) h.socket->abort();
+    // The sockets are the server's children: end them while our handlers' state still exists.
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
 }
 
 bool TestHttpServer::Start() {
