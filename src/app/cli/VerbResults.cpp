@@ -91,7 +91,7 @@ void PrintJson(const Engine& engine, int comparisons) {
         out["comparisons"].push_back(std::move(comparison));
     }
     // Titles come from files and need not be valid UTF-8; replace what is not.
-    std::cout << out.dump(1, ' ', false, Json::error_handler_t::replace) << '\n';
+    std::cout << out.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 // The entry's defensive powerset is in the comparison's power data.

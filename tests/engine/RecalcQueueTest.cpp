@@ -1,0 +1,133 @@
+#include "engine/RecalcQueue.h"
+
+#include "EngineFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vt::test {
+namespace {
+
+using Computed = std::vector<std::pair<int, int>>;
+
+Computed MainEntries(int c) {
+    Computed entries;
+    for (int e = 1; e <= MainArchetypeCount; ++e) entries.emplace_back(c, e);
+    return entries;
+}
+
+// Runs one tick, recording what it computes and the tree rebuilds.
+struct TickLog {
+    Computed computed;
+    int trees = 0;
+
+    bool Tick(RecalcQueue& queue, const EntryComputation& extra = {}) {
+        return queue.Tick(
+            [&](int c, int e) {
+                computed.emplace_back(c, e);
+                if (extra) extra(c, e);
+            },
+            [&] { ++trees; });
+    }
+};
+
+TEST(RecalcQueue, RequestTextsReadBack) {
+    EXPECT_EQ(RequestText({false, 1, 5}), " 1-5");
+    EXPECT_EQ(RequestText({true, 2, 0}), "S2-0");
+    EXPECT_EQ(ParseRequest("S2-28"), (RecalcRequest{true, 2, 28}));
+    EXPECT_EQ(ParseRequest(" 1-0"), (RecalcRequest{false, 1, 0}));
+    for (const char* bad : {"", "X1-1", " 4-1", " 1+1", " 1-30", " 1-a", " 1--1", " 1-123"}) {
+        EXPECT_FALSE(ParseRequest(bad)) << bad;
+    }
+}
+
+struct DropCase {
+    const char* name;
+    std::vector<std::vector<int>> calls; // c, entry, support, all
+    std::vector<std::string> queued;
+};
+
+TEST(RecalcQueue, RequestsCoveredByAQueuedOneAreDropped) {
+    const DropCase cases[] = {
+        {"same edit twice", {{1, 5, 0, 0}, {1, 5, 0, 0}}, {" 1-5"}},
+        {"edit after a settings change", {{1, 0, 1, 1}, {1, 5, 0, 0}}, {"S1-0"}},
+        {"settings change after an edit", {{1, 5, 0, 0}, {1, 0, 1, 1}}, {" 1-5", "S1-0"}},
+        {"edit after a plain all", {{1, 0, 0, 1}, {1, 5, 0, 0}}, {" 1-0"}},
+        {"support after a plain all", {{1, 0, 0, 1}, {1, 0, 1, 1}}, {" 1-0", "S1-0"}},
+        {"plain after a support request of the entry", {{1, 5, 1, 0}, {1, 5, 0, 0}}, {"S1-5"}},
+        {"support entry edits include support", {{1, 28, 0, 0}, {1, 28, 0, 0}}, {"S1-28"}},
+        {"other comparison", {{1, 0, 1, 1}, {2, 5, 0, 0}}, {"S1-0", " 2-5"}},
+        {"all wins over the entry", {{1, 7, 0, 1}}, {" 1-0"}},
+    };
+    for (const DropCase& c : cases) {
+        RecalcQueue queue;
+        for (const auto& call : c.calls) queue.StackResults(call[0], call[1], call[2] != 0, call[3] != 0);
+        EXPECT_EQ(std::vector<std::string>(queue.Requests().begin(), queue.Requests().end()), c.queued)
+            << c.name;
+    }
+}
+
+TEST(RecalcQueue, ATickComputesEachRequestThenRebuildsOnce) {
+    RecalcQueue queue;
+    TickLog log;
+    EXPECT_FALSE(log.Tick(queue));
+    EXPECT_EQ(log.trees, 0);
+
+    queue.StackResults(1, 5, false, false);
+    queue.StackResults(1, 28, false, false);
+    queue.StackResults(2, 0, false, true); // a damage ratio change, for both comparisons
+    queue.StackResults(1, 0, false, true);
+    EXPECT_TRUE(log.Tick(queue));
+    Computed expected{{1, 5}, {1, 28}};
+    for (const auto& e : MainEntries(1)) expected.push_back(e);
+    for (const auto& e : MainEntries(2)) expected.push_back(e);
+    for (const auto& e : MainEntries(1)) expected.push_back(e);
+    EXPECT_EQ(log.computed, expected);
+    EXPECT_EQ(log.trees, 1);
+    EXPECT_TRUE(queue.Requests().empty());
+
+    log = {};
+    queue.StackResults(2, 0, true, true);
+    log.Tick(queue);
+    expected = {{2, 27}, {2, 28}, {2, 29}};
+    for (const auto& e : MainEntries(2)) expected.push_back(e);
+    EXPECT_EQ(log.computed, expected);
+}
+
+TEST(RecalcQueue, RequestsMadeDuringATickWaitForTheNextOne) {
+    RecalcQueue queue;
+    TickLog log;
+    queue.StackResults(1, 5, false, false);
+    bool once = true;
+    log.Tick(queue, [&](int, int) {
+        if (once) queue.StackResults(1, 5, false, false); // the same entry, already under way
+        once = false;
+        // A tick arriving now does nothing: one computation never runs inside another.
+        TickLog inner;
+        EXPECT_FALSE(inner.Tick(queue));
+    });
+    EXPECT_EQ(log.computed, (Computed{{1, 5}}));
+    EXPECT_EQ(log.trees, 1);
+    ASSERT_EQ(queue.Requests().size(), 1u);
+    log.Tick(queue);
+    EXPECT_EQ(log.computed, (Computed{{1, 5}, {1, 5}}));
+    EXPECT_EQ(log.trees, 2);
+}
+
+class ATAllResultsTest : public EngineFixture {};
+
+TEST_F(ATAllResultsTest, SupportEntriesComeFirst) {
+    // A Defender buff reaches the Blaster only when the Defender is computed
+    // before it.
+    BuildSlotRecord& slot = ws->Build[C][27][1][1];
+    slot.Active = true;
+    for (const int v : {int(Base), int(Enhanced)})
+        ws->Powers[C][slot.PowerIndex][v].Resistance[dtFire] = 0.25;
+    ATAllResults(*engine, C, true);
+    EXPECT_EQ(engine->Results[1][C][1].Resistance[dtFire], 0.25);
+    EXPECT_EQ(engine->Results[1][C][27].Resistance[dtFire], 0.25);
+}
+
+} // namespace
+} // namespace vt::test
