@@ -21,7 +21,6 @@ Conventions of the tables:
 import os
 import sys
 
-TYPES = ["Smash", "Lethal", "Energy", "NEnergy", "Fire", "Cold", "Toxic", "Psionic"]
 SHORT = dict(S="Smash", L="Lethal", E="Energy", N="NEnergy", F="Fire", C="Cold", T="Toxic", P="Psionic")
 POSITIONS = dict(M="Melee", R="Ranged", A="AoE")
 ALL_BUT_PSI = "SLENFCT"
@@ -299,9 +298,8 @@ def ninjitsu():
     }
 
 
-def hide(note):
-    return toggle("Toggle: hides you; +Defence to all attacks while hidden, halved while you fight. "
-                  + note, "DEFBUF", dall(1.875), Unsuppressed_Multiplier=2)
+HIDE = toggle("Toggle: hides you; +Defence to all attacks while hidden, halved while you fight.", "DEFBUF",
+              dall(1.875), Unsuppressed_Multiplier=2)
 
 
 def with_suffix(powers, suffix, factor=1.0, names=None):
@@ -491,8 +489,7 @@ def all_powers():
     out.update(with_suffix(wp, "Tanker", TANKER, [n for n in wp if n != "Fast Healing"]))
     out["Fast Healing (Tanker)"] = wp["Fast Healing"]
     regen = regeneration()
-    scrapper_regen = with_suffix(regen, "Scrapper", 1.0, [n for n in regen if n != "Dull Pain"])
-    out.update(scrapper_regen)
+    out.update(with_suffix(regen, "Scrapper", 1.0, [n for n in regen if n != "Dull Pain"]))
     out["Dull Pain (Regeneration)"] = regen["Dull Pain"]
     da = dark_armor()
     out.update(with_suffix(da, "Scrapper", 1.0, [n for n in da if n != "Shadow Dweller"]))
@@ -509,18 +506,18 @@ def all_powers():
     out.update(with_suffix(energy_aura(), "Brute"))
     out.update(with_suffix(electric_armor(), "Brute"))
     out.update(with_suffix(wp, "Brute"))
-    out["Hide (Regeneration)"] = hide("")
+    out["Hide (Regeneration)"] = HIDE
     out.update(with_suffix(regen, "Stalker"))
-    out["Hide (Super Reflexes)"] = hide("")
+    out["Hide (Super Reflexes)"] = HIDE
     out.update(with_suffix(sr, "Stalker", 1.0, [n for n in sr if n != "Lucky"]))
-    out["Hide (Energy Aura)"] = hide("")
+    out["Hide (Energy Aura)"] = HIDE
     out.update(with_suffix(energy_aura(), "Stalker", 1.0,
                            ["Kinetic Shield", "Power Shield", "Energy Protection", "Overload"]))
-    out["Hide (Ninjitsu)"] = hide("")
+    out["Hide (Ninjitsu)"] = HIDE
     out.update(ninjitsu())
-    out["Hide (Dark Armor)"] = hide("")
+    out["Hide (Dark Armor)"] = HIDE
     out.update(with_suffix(da, "Stalker", 1.0, [n for n in da if n != "Cloak Of Darkness"]))
-    out["Hide (Willpower)"] = hide("")
+    out["Hide (Willpower)"] = HIDE
     out.update(with_suffix(wp, "Stalker", 1.0, [n for n in wp if n != "Fast Healing"]))
     out["Fast Healing (Willpower Stalker)"] = wp["Fast Healing"]
     for suffix, factor in (("Defender", 1.0), ("Controller", 0.75)):
