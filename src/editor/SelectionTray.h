@@ -1,0 +1,58 @@
+// The selection tray: the current choice of enhancement and the rules of its
+// icons, set panel and lists. The set last chosen for each class and the
+// option last chosen for each set are kept in the comparison's set records
+// (FirstOfClass, FirstOption), so each comparison remembers its own.
+#pragma once
+
+#include "editor/TrayPanel.h"
+#include "editor/TraySelection.h"
+
+#include <string>
+#include <vector>
+
+namespace vt {
+
+struct Workspace;
+class EditorView;
+
+class SelectionTray {
+  public:
+    SelectionTray(Workspace& ws, EditorView& view) : ws_(ws), view_(view) {}
+
+    const TraySelection& Selection() const { return selection_; }
+    const SetPanel& Panel() const { return panel_; }
+
+    // Redraws the whole tray from the choice.
+    void SetupTray();
+    // A click on icon n of a row.
+    void TrayClick(TrayRow row, int n);
+    void BuildEnhPanel();
+    // A click on the set icon whose tag is setIndex.
+    void EnhanceClick(int setIndex);
+    // The user picked a row of the option list, or item 0..6 of the level list.
+    void EnhOptionChange(int row);
+    void EnhLevelChange(int item);
+    void EnhUpClick();
+    void EnhDownClick();
+
+    // A middle click on a filled slot puts its enhancement in the tray.
+    void PickUp(const EnhSlotRecord& slot);
+
+  private:
+    // The sets of the chosen grade in the current comparison, or none.
+    EnhSetRecord* Sets(int& count);
+    void DrawSetIcon(SetPanel& panel, int place, int setIndex, const EnhSetRecord& set);
+    void ShowOptions(int setIndex, const EnhSetRecord& set);
+    int& ChoiceOf(TrayRow row);
+
+    Workspace& ws_;
+    EditorView& view_;
+    TraySelection selection_;
+    SetPanel panel_;
+    // What the option list was last filled with, so it is refilled only when
+    // another set is drawn.
+    std::string listKey_;
+    std::vector<std::string> listRows_;
+};
+
+} // namespace vt
