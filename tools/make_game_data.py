@@ -623,175 +623,134 @@ def tb(text, kind, types, value):
     return (text, {kind + " " + SHORT[t]: value for t in types})
 
 
+def standard_pieces(label, aspect):
+    """The five pieces most sets have: the aspect alone, with Endurance, with
+    Recharge, Endurance/Recharge, and all three."""
+    return [piece(label, aspect), piece(f"{label}/Endurance", aspect, "Endurance"),
+            piece(f"{label}/Recharge", aspect, "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
+            piece(f"{label}/Endurance/Recharge", aspect, "Endurance", "Recharge")]
+
+
+def debuff_pieces(label, aspect, last=None):
+    """The pieces of fear and to-hit debuff sets: the aspect alone, with
+    Recharge, with Accuracy, Accuracy/Recharge, then the set's own last piece."""
+    pieces = [piece(label, aspect), piece(f"{label}/Recharge", aspect, "Recharge"),
+              piece(f"Accuracy/{label}", "Accuracy", aspect), piece("Accuracy/Recharge", "Accuracy", "Recharge")]
+    return pieces + ([last] if last else [])
+
+
+HEAL, DEFENSE, RESIST = ("Heal", "Heal"), ("Defense", "Defence"), ("Resistance", "Resistance")
+FEAR, TOHIT = ("Fear", "Fear"), ("ToHit Debuff", "ToHit Debuff")
+
+# Set index name -> (group, display name, lowest level, highest level, pieces, bonuses 2..6).
 IO_SETS = {
-    "Triage": ("HEAL", "Triage", 10, 40, [
-        piece("Heal", "Heal"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge")], [
+    "Triage": ("HEAL", "Triage", 10, 40, standard_pieces(*HEAL), [
         bonus("+10% Regeneration", Regen=10), bonus("+2% Healing", Heal=2),
         tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
         bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Regen Tissue": ("HEAL", "Regenerative Tissue", 25, 50, [
-        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+    "Regen Tissue": ("HEAL", "Regenerative Tissue", 25, 50, standard_pieces(*HEAL)[:3] + [
+        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
         piece("+Regeneration", Unique=1, Regen=25)], [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Fire/Cold Resistance", "Resistance", "FC", 2.5),
         bonus("+1.5% Maximum Health", Health=1.5), bonus("+3% Healing", Heal=3)]),
-    "Harmonized Heal": ("HEAL", "Harmonized Healing", 30, 50, [
-        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
-        piece("Endurance/Recharge", "Endurance", "Recharge")], [
+    "Harmonized Heal": ("HEAL", "Harmonized Healing", 30, 50, standard_pieces(*HEAL), [
         bonus("+12% Regeneration", Regen=12), bonus("+2% Healing", Heal=2),
         tb("+3% Energy/Negative Resistance", "Resistance", "EN", 3),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Miracle": ("HEAL", "Miracle", 25, 50, [
-        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
+    "Miracle": ("HEAL", "Miracle", 25, 50, standard_pieces(*HEAL)[:3] + [
+        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
         piece("+Recovery", Unique=1, Recovery=15)], [
         bonus("+12% Regeneration", Regen=12), bonus("+1.5% Maximum Health", Health=1.5),
         tb("+1.88% Psionic Defense", "Defence", "P", 1.88), bonus("+2.5% Healing", Heal=2.5)]),
-    "Doc Wounds": ("HEAL", "Doctored Wounds", 10, 50, [
-        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Endurance/Recharge", "Endurance", "Recharge"), piece("Heal/Recharge", "Heal", "Recharge"),
-        piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge")], [
+    "Doc Wounds": ("HEAL", "Doctored Wounds", 10, 50, standard_pieces(*HEAL), [
         bonus("+10% Regeneration", Regen=10), bonus("+2% Healing", Heal=2),
         tb("+1.25% Energy/Negative Defense", "Defence", "EN", 1.25),
         bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Numina Conv": ("HEAL", "Numina's Convalescence", 20, 50, [
-        piece("Heal", "Heal"), piece("Heal/Endurance", "Heal", "Endurance"),
-        piece("Heal/Recharge", "Heal", "Recharge"), piece("Heal/Endurance/Recharge", "Heal", "Endurance", "Recharge"),
-        piece("Endurance/Recharge", "Endurance", "Recharge"),
+    "Numina Conv": ("HEAL", "Numina's Convalescence", 20, 50, standard_pieces(*HEAL) + [
         piece("+Regeneration/+Recovery", Unique=1, Regen=20, Recovery=10)], [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Fire/Cold Resistance", "Resistance", "FC", 2.5),
         bonus("+2% Maximum Health", Health=2), bonus("+3% Healing", Heal=3),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Karma": ("DEFBUF", "Karma", 10, 30, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+    "Karma": ("DEFBUF", "Karma", 10, 30, standard_pieces(*DEFENSE)[:2] + [
         piece("Endurance", "Endurance"), piece("Knockback Protection", Unique=1, Knockback=4)], [
         bonus("+10% Regeneration", Regen=10), tb("+1.25% Melee Defense", "Position", "M", 1.25),
         bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Kismet": ("DEFBUF", "Kismet", 10, 30, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
+    "Kismet": ("DEFBUF", "Kismet", 10, 30, standard_pieces(*DEFENSE)[:2] + [
         piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
         piece("Accuracy +6%", Unique=1, Bonus=1, ToHit_Increase=6)], [
         bonus("+10% Regeneration", Regen=10), tb("+1.25% Smashing/Lethal Defense", "Defence", "SL", 1.25),
         bonus("+1.5% Maximum Health", Health=1.5)]),
-    "Serendipity": ("DEFBUF", "Serendipity", 20, 50, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
-        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge")], [
+    "Serendipity": ("DEFBUF", "Serendipity", 20, 50, standard_pieces(*DEFENSE), [
         bonus("+12% Regeneration", Regen=12), tb("+1.88% Fire/Cold Defense", "Defence", "FC", 1.88),
         bonus("+1.5% Maximum Health", Health=1.5), tb("+2.5% Ranged Defense", "Position", "R", 2.5)]),
-    "Gift Ancient": ("DEFBUF", "Gift of the Ancients", 20, 50, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
-        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
+    "Gift Ancient": ("DEFBUF", "Gift of the Ancients", 20, 50, standard_pieces(*DEFENSE) + [
         piece("Run Speed +7.5%", Unique=1, Run_Speed=7.5)], [
         bonus("+12% Regeneration", Regen=12), tb("+1.88% Energy/Negative Defense", "Defence", "EN", 1.88),
         bonus("+2% Maximum Health", Health=2), tb("+2.5% AoE Defense", "Position", "A", 2.5),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Red Fortune": ("DEFBUF", "Red Fortune", 25, 50, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
-        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge")], [
+    "Red Fortune": ("DEFBUF", "Red Fortune", 25, 50, standard_pieces(*DEFENSE), [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Melee Defense", "Position", "M", 2.5),
         bonus("+2% Maximum Health", Health=2), tb("+2.5% Smashing/Lethal Defense", "Defence", "SL", 2.5)]),
-    "Luck Gambler": ("DEFBUF", "Luck of the Gambler", 25, 50, [
-        piece("Defense", "Defence"), piece("Defense/Endurance", "Defence", "Endurance"),
-        piece("Defense/Recharge", "Defence", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Defense/Endurance/Recharge", "Defence", "Endurance", "Recharge"),
+    "Luck Gambler": ("DEFBUF", "Luck of the Gambler", 25, 50, standard_pieces(*DEFENSE) + [
         piece("Recharge Speed +7.5%", Unique=1, Bonus=1, Recharge_Increase=7.5)], [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Ranged Defense", "Position", "R", 2.5),
         bonus("+2% Maximum Health", Health=2), tb("+2.5% Melee Defense", "Position", "M", 2.5),
         bonus("+7.5% Recharge", Recharge_Increase=7.5)]),
-    "Steadfast": ("DAMRES", "Steadfast Protection", 10, 30, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
+    "Steadfast": ("DAMRES", "Steadfast Protection", 10, 30, standard_pieces(*RESIST)[:2] + [
         piece("Knockback Protection", Unique=1, Knockback=4),
         piece("Resistance/+Defense", "Resistance", Unique=1, Defence_Increase=3)], [
         bonus("+10% Regeneration", Regen=10), tb("+1.5% Smashing/Lethal Resistance", "Resistance", "SL", 1.5),
         bonus("+1.5% Maximum Health", Health=1.5)]),
-    "Impervious": ("DAMRES", "Impervious Skin", 25, 50, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
-        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+    "Impervious": ("DAMRES", "Impervious Skin", 25, 50, standard_pieces(*RESIST) + [
         piece("Status Resistance", Unique=1, Duration=20)], [
         bonus("+12% Regeneration", Regen=12), tb("+3% Fire/Cold Resistance", "Resistance", "FC", 3),
         bonus("+1.5% Maximum Health", Health=1.5), tb("+1.88% Melee Defense", "Position", "M", 1.88),
         bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Reactive Armor": ("DAMRES", "Reactive Armor", 25, 50, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
-        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge")], [
+    "Reactive Armor": ("DAMRES", "Reactive Armor", 25, 50, standard_pieces(*RESIST), [
         bonus("+1.5% Maximum Health", Health=1.5), tb("+3% Energy/Negative Resistance", "Resistance", "EN", 3),
         bonus("+12% Regeneration", Regen=12), tb("+1.88% Ranged Defense", "Position", "R", 1.88)]),
-    "Impervium Armor": ("DAMRES", "Impervium Armor", 30, 50, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
-        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+    "Impervium Armor": ("DAMRES", "Impervium Armor", 30, 50, standard_pieces(*RESIST) + [
         piece("Psionic Resistance", Unique=1, Psionic_Increase=3)], [
         bonus("+12% Regeneration", Regen=12), tb("+3% Toxic Resistance", "Resistance", "T", 3),
         bonus("+2% Maximum Health", Health=2), tb("+2.5% Smashing/Lethal Defense", "Defence", "SL", 2.5),
         bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Titanium Coat": ("DAMRES", "Titanium Coating", 20, 50, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
-        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge")], [
+    "Titanium Coat": ("DAMRES", "Titanium Coating", 20, 50, standard_pieces(*RESIST), [
         bonus("+10% Regeneration", Regen=10), tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
         bonus("+1.5% Maximum Health", Health=1.5), tb("+1.88% AoE Defense", "Position", "A", 1.88)]),
-    "Aegis": ("DAMRES", "Aegis", 35, 50, [
-        piece("Resistance", "Resistance"), piece("Resistance/Endurance", "Resistance", "Endurance"),
-        piece("Resistance/Recharge", "Resistance", "Recharge"), piece("Endurance/Recharge", "Endurance", "Recharge"),
-        piece("Resistance/Endurance/Recharge", "Resistance", "Endurance", "Recharge"),
+    "Aegis": ("DAMRES", "Aegis", 35, 50, standard_pieces(*RESIST) + [
         piece("Psionic/Status Resistance", Unique=1, Bonus=1, Psionic_Increase=3)], [
         bonus("+12% Regeneration", Regen=12), tb("+3% Psionic Resistance", "Resistance", "P", 3),
         bonus("+2% Maximum Health", Health=2), tb("+2.5% Energy/Negative Defense", "Defence", "EN", 2.5),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Horror": ("FEAR", "Horror", 10, 40, [
-        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
-        piece("Accuracy/Recharge", "Accuracy", "Recharge"),
-        piece("Chance for -Recharge", Villain_Recharge=-20, Chance=15)], [
+    "Horror": ("FEAR", "Horror", 10, 40, debuff_pieces(*FEAR, piece("Chance for -Recharge", Villain_Recharge=-20,
+                                                                     Chance=15)), [
         bonus("+10% Regeneration", Regen=10), bonus("+2.2% Fear Duration", Fear=2.2),
         bonus("+5% Recharge", Recharge_Increase=5), tb("+1.25% Fire/Cold Defense", "Defence", "FC", 1.25)]),
-    "Terror": ("FEAR", "Terror", 20, 50, [
-        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
-        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range")], [
+    "Terror": ("FEAR", "Terror", 20, 50, debuff_pieces(*FEAR, piece("Fear/Range", "Fear", "Range")), [
         bonus("+12% Regeneration", Regen=12), bonus("+2.75% Fear Duration", Fear=2.75),
         tb("+2.5% Negative Energy Resistance", "Resistance", "N", 2.5), bonus("+9% Accuracy", Accuracy_Increase=9)]),
-    "Nightmare": ("FEAR", "Nightmare", 25, 50, [
-        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
-        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range"),
+    "Nightmare": ("FEAR", "Nightmare", 25, 50, debuff_pieces(*FEAR, piece("Fear/Range", "Fear", "Range")) + [
         piece("Accuracy/Fear/Recharge", "Accuracy", "Fear", "Recharge")], [
         bonus("+1.5% Maximum Health", Health=1.5), bonus("+3.3% Fear Duration", Fear=3.3),
         tb("+3% Psionic Resistance", "Resistance", "P", 3), bonus("+9% Accuracy", Accuracy_Increase=9),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Abyss": ("FEAR", "Glimpse of the Abyss", 25, 50, [
-        piece("Fear", "Fear"), piece("Fear/Recharge", "Fear", "Recharge"), piece("Accuracy/Fear", "Accuracy", "Fear"),
-        piece("Accuracy/Recharge", "Accuracy", "Recharge"), piece("Fear/Range", "Fear", "Range")], [
+    "Abyss": ("FEAR", "Glimpse of the Abyss", 25, 50, debuff_pieces(*FEAR, piece("Fear/Range", "Fear", "Range")), [
         bonus("+12% Regeneration", Regen=12), bonus("+2.75% Fear Duration", Fear=2.75),
         tb("+2.5% Toxic Resistance", "Resistance", "T", 2.5), bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Discouraged": ("TOHITDEBUFF", "Discouraged", 10, 40, [
-        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
-        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"),
-        piece("Accuracy/Recharge", "Accuracy", "Recharge")], [
+    "Discouraged": ("TOHITDEBUFF", "Discouraged", 10, 40, debuff_pieces(*TOHIT), [
         bonus("+10% Regeneration", Regen=10), bonus("+7% Accuracy", Accuracy_Increase=7),
         tb("+1.25% Ranged Defense", "Position", "R", 1.25)]),
-    "Deflated": ("TOHITDEBUFF", "Deflated", 20, 50, [
-        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
-        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
-        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+    "Deflated": ("TOHITDEBUFF", "Deflated", 20, 50, debuff_pieces(
+        *TOHIT, piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")), [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Smashing/Lethal Resistance", "Resistance", "SL", 2.5),
         bonus("+9% Accuracy", Accuracy_Increase=9), bonus("+5% Recharge", Recharge_Increase=5)]),
-    "Dampened": ("TOHITDEBUFF", "Dampened Spirits", 25, 50, [
-        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
-        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
-        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+    "Dampened": ("TOHITDEBUFF", "Dampened Spirits", 25, 50, debuff_pieces(
+        *TOHIT, piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")), [
         bonus("+1.5% Maximum Health", Health=1.5), tb("+3% Fire/Cold Resistance", "Resistance", "FC", 3),
         bonus("+9% Accuracy", Accuracy_Increase=9), tb("+1.88% AoE Defense", "Position", "A", 1.88),
         bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
-    "Watchers Despair": ("TOHITDEBUFF", "Watcher's Despair", 25, 50, [
-        piece("ToHit Debuff", "ToHit Debuff"), piece("Accuracy/ToHit Debuff", "Accuracy", "ToHit Debuff"),
-        piece("ToHit Debuff/Recharge", "ToHit Debuff", "Recharge"), piece("Accuracy/Recharge", "Accuracy", "Recharge"),
-        piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")], [
+    "Watchers Despair": ("TOHITDEBUFF", "Watcher's Despair", 25, 50, debuff_pieces(
+        *TOHIT, piece("Accuracy/ToHit Debuff/Recharge", "Accuracy", "ToHit Debuff", "Recharge")), [
         bonus("+12% Regeneration", Regen=12), tb("+2.5% Energy/Negative Resistance", "Resistance", "EN", 2.5),
         bonus("+2% Maximum Health", Health=2), bonus("+6.25% Recharge", Recharge_Increase=6.25)]),
 }
