@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace {
 
 class PublishVerb : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     struct Run {
         int exitCode;
         std::string out;
@@ -41,7 +36,8 @@ class PublishVerb : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return "\"" + (folder_ / name).string() + "\""; }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "vt-publish-verb-test";
+    test::TempDir temp_;
+    std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(PublishVerb, KeygenPrintsThePublicKeyAndGuardsTheSecretOne) {

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
+#include "support/TempDir.h"
 #include "updater/UpdaterSettings.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,7 @@ namespace {
 
 class InstallFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "config");
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { std::filesystem::create_directories(folder_ / "config"); }
 
     std::string Read(const std::filesystem::path& file) {
         std::string bytes;
@@ -23,7 +20,8 @@ class InstallFolder : public ::testing::Test {
         return bytes;
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "vt-install-record-test";
+    test::TempDir temp_;
+    std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(InstallFolder, AMissingRecordReadsEmptyAndIsCreatedOnWrite) {

@@ -1,6 +1,7 @@
 #include "updater/Publisher.h"
 
 #include "common/AtomicFile.h"
+#include "support/TempDir.h"
 #include "updater/PublisherKey.h"
 #include "updater/UpdateCrypto.h"
 #include "updater/UpdateDescription.h"
@@ -14,11 +15,7 @@ namespace {
 
 class PublisherTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "in");
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void SetUp() override { std::filesystem::create_directories(root_ / "in"); }
 
     std::string Read(const std::filesystem::path& file) {
         std::string bytes;
@@ -30,7 +27,8 @@ class PublisherTest : public ::testing::Test {
         return root_ / "in" / name;
     }
 
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "vt-publisher-test";
+    test::TempDir temp_;
+    std::filesystem::path root_ = temp_.path();
 };
 
 TEST_F(PublisherTest, KeyFileIsOwnerOnlyAndNeverOverwritten) {

@@ -2,6 +2,7 @@
 
 #include "UpdaterFakes.h"
 #include "common/IniFile.h"
+#include "support/TempDir.h"
 #include "updater/UpdateCrypto.h"
 #include "updater/UpdateDescription.h"
 
@@ -24,7 +25,6 @@ struct SiteFile {
 class UpdateProcedureTest : public ::testing::Test {
   public:
     void SetUp() override { Reset(); }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     // A fresh program folder with nothing else, installed version 1.0.
     void Reset() {
@@ -121,9 +121,8 @@ class UpdateProcedureTest : public ::testing::Test {
         EXPECT_FALSE(view.busy);
     }
 
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() /
-        ("vt-update-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    test::TempDir temp_;
+    std::filesystem::path root_ = temp_.path();
     std::filesystem::path program_ = root_ / "Program";
     std::string base_ = "https://updates.test/";
     PublisherKeyPair key_ = GeneratePublisherKeyPair();

@@ -2,6 +2,7 @@
 
 #include "QtTestApp.h"
 #include "common/ProgramLock.h"
+#include "support/TempDir.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -16,14 +17,10 @@ namespace {
 
 class ProgramLockCheckTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        test::TestApp();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { test::TestApp(); }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "vt-lock-check-test";
+    test::TempDir temp_;
+    std::filesystem::path folder_ = temp_.path();
     QString lockPath_ = QString::fromStdString((folder_ / kProgramLockName).string());
     QtProgramLockCheck check_{folder_};
 };

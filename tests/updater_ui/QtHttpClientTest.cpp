@@ -2,6 +2,7 @@
 
 #include "QtTestApp.h"
 #include "TestHttpServer.h"
+#include "support/TempDir.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -19,11 +20,9 @@ class QtHttpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::TestApp();
-        std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "five.bin", std::ios::binary) << body_;
         ASSERT_TRUE(server_.Start());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     struct Result {
         std::vector<std::string> pieces;
@@ -57,7 +56,8 @@ class QtHttpClientTest : public ::testing::Test {
         return r;
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "vt-http-client-test";
+    test::TempDir temp_;
+    std::filesystem::path folder_ = temp_.path();
     std::string body_ = std::string(5000, 'a') + "end";
     test::TestHttpServer server_{QString::fromStdString(folder_.string())};
     QtHttpClient client_;

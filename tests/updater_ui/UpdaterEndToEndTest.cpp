@@ -5,6 +5,7 @@
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
 #include "common/ProgramLock.h"
+#include "support/TempDir.h"
 #include "updater/Codec.h"
 #include "updater/Publisher.h"
 #include "updater/PublisherKey.h"
@@ -54,7 +55,6 @@ class UpdaterEndToEndTest : public ::testing::Test {
     void TearDown() override {
         session_.reset();
         server_.reset();
-        std::filesystem::remove_all(root_);
     }
 
     void Publish() {
@@ -140,9 +140,8 @@ class UpdaterEndToEndTest : public ::testing::Test {
         EXPECT_EQ(InstalledVersion(), "4.3.0");
     }
 
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() /
-        ("vt-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    test::TempDir temp_;
+    std::filesystem::path root_ = temp_.path();
     std::filesystem::path program_ = root_ / "Program";
     std::filesystem::path site_ = root_ / "site";
     std::string publicKey_;
