@@ -19,7 +19,6 @@ struct HttpOptions {
 struct HttpOutcome {
     bool finished = false; // the whole body arrived without a transport error or abort
     int status = -1;       // HTTP status code; -1 when no response was received
-    std::string error;     // transport error text, empty when finished
 };
 
 // One running GET. Destroying it stops the transfer; no handler runs afterwards.

@@ -76,13 +76,6 @@ class UpdateProcedure {
     // The Cancel button. True when the window should close now (nothing runs).
     bool Cancel();
 
-    const std::filesystem::path& ProgramFolder() const { return programFolder_; }
-    const std::filesystem::path& BackupFolder() const { return backupFolder_; }
-    const std::filesystem::path& UpdateFolder() const { return updateFolder_; }
-    const std::string& InstalledVersion() const { return installedVersion_; }
-    const std::string& UpdateVersion() const { return updateVersion_; }
-    const std::vector<UpdateEntry>& UpdateEntries() const { return entries_; }
-
   private:
     using Step = void (UpdateProcedure::*)();
 

@@ -86,9 +86,9 @@ class FakeSite : public HttpClient {
             for (std::size_t at = 0; at < answer.body.size(); at += o.pieceSize) {
                 const auto piece = std::string_view(answer.body).substr(at, o.pieceSize);
                 delivered += piece.size();
-                if (!onPiece(piece)) return onDone({false, answer.status, "stopped"});
+                if (!onPiece(piece)) return onDone({false, answer.status});
             }
-            onDone({!answer.broken, answer.status, answer.broken ? "broken" : ""});
+            onDone({!answer.broken, answer.status});
         });
         return std::make_unique<Transfer>();
     }

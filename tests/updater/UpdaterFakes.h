@@ -101,7 +101,7 @@ class FakeWebSite : public HttpClient {
         void End(bool finished) {
             if (ended_) return;
             ended_ = true;
-            HttpOutcome outcome{finished, response_.status, finished ? "" : "stopped"};
+            HttpOutcome outcome{finished, response_.status};
             const auto onDone = std::move(onDone_);
             onDone(outcome);
         }

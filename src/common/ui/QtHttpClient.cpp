@@ -104,8 +104,6 @@ class QtHttpTransfer final : public HttpTransfer {
         const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         outcome.status = status.isValid() ? status.toInt() : -1;
         outcome.finished = !stopped_ && !redirectRefused_ && reply_->error() == QNetworkReply::NoError;
-        if (!outcome.finished)
-            outcome.error = redirectRefused_ ? "redirect refused" : reply_->errorString().toStdString();
         for (const auto& c : connections_) QObject::disconnect(c);
         reply_->deleteLater();
         reply_ = nullptr;
