@@ -18,7 +18,7 @@
 namespace vt::test {
 
 class EditorFixture : public ::testing::Test {
-  protected:
+  public: // the case tables arrange through these
     static constexpr int C = 1;
     std::unique_ptr<Workspace> ws = MakeWorkspace();
     RecalcQueue queue;

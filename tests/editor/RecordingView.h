@@ -44,6 +44,7 @@ class RecordingView : public EditorView {
     const PowerPicture& PowerOf(int g, int n) { return Powers[{g, n}]; }
     const SlotPicture& SlotOf(int g, int n, int k) { return Slots[{g, n, k}]; }
     const MarkerPicture& MarkerOf(int g, int n) { return Markers[{g, n}]; }
+    const TrayIconPicture& IconOf(TrayRow row, int n) { return TrayIcons[{row, n}]; }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : Calls) n += c == call;
