@@ -8,11 +8,15 @@
 #include "model/Tables.h"
 #include "persistence/Preferences.h"
 #include "persistence/Startup.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace vt::test {
@@ -29,6 +33,25 @@ bool IsWillpower(int entry) {
     for (int e : WillpowerEntries)
         if (e == entry) return true;
     return false;
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped files are written by tools/make_game_data.py; edits belong in the
+// script, and the files must be what it writes.
+TEST(ShippedDataSourceTest, FilesAreWhatTheScriptWrites) {
+    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    TempDir temp;
+    const std::string script = std::string(VELTRANE_SOURCE_DIR) + "/tools/make_game_data.py";
+    ASSERT_EQ(std::system(("python3 '" + script + "' '" + temp.path().string() + "'").c_str()), 0);
+    for (const char* name : {"I11.cohpwr", "I10.cohpwr", "I11 Default.cohset", "I10 Default.cohset"})
+        EXPECT_TRUE(Slurp(temp / name) == Slurp(DataFolder / name))
+            << name << " differs from what the script writes";
 }
 
 struct ShippedPowerFile {
