@@ -131,12 +131,12 @@ std::string UpdateProcedure::EntryCounter() const {
 }
 
 void UpdateProcedure::Activate() {
-    if (view_.busy) return;
     Then(&UpdateProcedure::CheckForUpdate);
 }
 
 bool UpdateProcedure::Cancel() {
     cancelRequested_ = true;
+    // A download stops at once rather than after its next piece.
     if (transfer_) transfer_->Abort();
     return !view_.busy;
 }
@@ -175,7 +175,7 @@ bool UpdateProcedure::ReceivePiece(std::string_view piece) {
                                                 0) +
                                     "%");
     }
-    return !cancelRequested_;
+    return true;
 }
 
 void UpdateProcedure::FinishDownload(const HttpOutcome& outcome) {

@@ -346,6 +346,17 @@ TEST_F(UpdateProcedureTest, ASizeThatIsNotAPositiveNumberFailsThatEntryWithoutDo
     }
 }
 
+TEST_F(UpdateProcedureTest, ADownloadStopsAtTheDeclaredSize) {
+    OfferText(UpdateDescriptionText({"2.0", {{"big.dat", "big.dat.cmp", "3000", Sha256Hex("x")}}}));
+    Serve("big.dat.cmp", std::string(100000, 'b'));
+    int pieces = 0;
+    site_.afterPiece = [&](const std::string&, int delivered) { pieces = delivered; };
+    CheckAndRun();
+    ExpectFailedRow(3, "big.dat... failed!");
+    EXPECT_LE(pieces, 3);
+    EXPECT_LE(std::filesystem::file_size(program_ / "Update" / "big.dat.cmp"), 3000u);
+}
+
 TEST_F(UpdateProcedureTest, ProgressCountsReceivedBytesAgainstTheDeclaredSize) {
     Offer("2.0", {{"big.dat", std::string(8192, 'b')}});
     std::vector<std::string> details;
