@@ -59,6 +59,10 @@ struct ShippedPowerFile {
     const char* title;
 };
 
+void PrintTo(const ShippedPowerFile& shipped, std::ostream* os) {
+    *os << shipped.file;
+}
+
 class ShippedPowerFileTest : public ::testing::TestWithParam<ShippedPowerFile> {};
 
 TEST_P(ShippedPowerFileTest, ReadsCompleteWithoutIgnoredLines) {
