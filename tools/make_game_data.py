@@ -486,8 +486,7 @@ def all_powers():
     out.update(ice_armor())
     out.update(with_suffix(fa, "Tanker", TANKER))
     out.update(with_suffix(inv, "Tanker", TANKER))
-    out.update(with_suffix(wp, "Tanker", TANKER, [n for n in wp if n != "Fast Healing"]))
-    out["Fast Healing (Tanker)"] = wp["Fast Healing"]
+    out.update(with_suffix(wp, "Tanker", TANKER))
     regen = regeneration()
     out.update(with_suffix(regen, "Scrapper", 1.0, [n for n in regen if n != "Dull Pain"]))
     out["Dull Pain (Regeneration)"] = regen["Dull Pain"]
