@@ -561,7 +561,7 @@ HIT_POINTS = [
 
 
 def level_share(level):
-    """Share of the level-50 figure a character has at a level: a twelfth at
+    """Share of the level-50 figure a character has at a level: 12 % at
     level 1, rising a little faster early on."""
     return 0.12 + 0.88 * ((level - 1) / 49.0) ** 0.92
 
