@@ -1,0 +1,45 @@
+#include "app/cli/CliStartup.h"
+
+#include <iostream>
+
+namespace vt::cli {
+
+void AddStartupOptions(CLI::App& verb, StartupOptions& options, const std::string& preferencesHelp) {
+    verb.add_option("--preferences", options.preferences, preferencesHelp);
+    verb.add_option("--program-folder", options.programFolder,
+                    "Where bare power file names are looked up (default: beside the program)");
+    verb.add_option("FILES", options.files, "FIRST.cohset [SECOND.cohset]")->required()->expected(1, 2);
+}
+
+std::unique_ptr<StartupRun> OpenStartup(const StartupOptions& options, const CliContext& context,
+                                        bool shareSupport) {
+    const std::filesystem::path programFolder = options.programFolder.empty()
+                                                    ? context.executableFolder
+                                                    : std::filesystem::path(options.programFolder);
+    Preferences prefs;
+    if (!options.preferences.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(options.preferences, ec)) {
+            std::cerr << "Preferences file not found: " << options.preferences << '\n';
+            return nullptr;
+        }
+        LoadPreferences(options.preferences, prefs);
+    }
+    prefs.SharedSupport = prefs.SharedSupport || shareSupport;
+    // The comparison files are the user's, relative to where the command runs;
+    // only the power files they name are looked up in the program folder.
+    for (int i = 1; i <= 2; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        prefs.ComparisonFiles[i] = n <= options.files.size()
+                                       ? std::filesystem::absolute(options.files[n - 1]).string()
+                                       : std::string();
+    }
+    auto run = RunStartup(std::move(prefs), programFolder);
+    for (std::size_t n = 1; n <= options.files.size(); ++n) {
+        if (run->Model->Comparisons[static_cast<int>(n)].FileName.empty())
+            std::cerr << "Could not load " << options.files[n - 1] << '\n';
+    }
+    return run;
+}
+
+} // namespace vt::cli
