@@ -1,5 +1,6 @@
 #include "editor/BuildEditor.h"
 
+#include "editor/BuildLayout.h"
 #include "editor/BuildPictures.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorView.h"
@@ -18,10 +19,6 @@ namespace vt {
 
 namespace {
 
-bool IsSetGrade(int grade) {
-    return grade == egHO || grade == egIO;
-}
-
 bool IsSlot(int k) {
     return k >= 1 && k <= EnhSlotCount;
 }
@@ -38,7 +35,7 @@ std::string_view SlotRefusal(const Workspace& ws, int c, int at, int g, int n, i
     const PowerRecord& base = ws.Powers[c][PowerAt(position)][Base];
     if (tray.TrayClass < 1 || tray.TrayClass > EnhClassCount || !base.Accepts[tray.TrayClass])
         return NotAcceptedText;
-    if (IsSetGrade(tray.TrayGrade) && tray.TraySet == 0) return NothingSelectedText;
+    if (layout::IsSetGrade(tray.TrayGrade) && tray.TraySet == 0) return NothingSelectedText;
     if (tray.TrayGrade != egIO || tray.TraySet < 1 || tray.TraySet > IOSetCount) return {};
     const EnhSetRecord& set = ws.IOSets[c][tray.TraySet];
     if (!set.IsSet) return {};

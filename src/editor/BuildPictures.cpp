@@ -1,5 +1,6 @@
 #include "editor/BuildPictures.h"
 
+#include "editor/BuildLayout.h"
 #include "model/BuildPositions.h"
 #include "model/EnhanceValues.h"
 #include "model/Tables.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int OriginMinLevel = 1;
 constexpr int OriginMaxLevel = 53;
 
-bool IsSetGrade(int grade) {
-    return grade == egHO || grade == egIO;
-}
-
 int KeyLevel(const BuildSlotRecord& position) {
     return position.PowerKey >= 1 && position.PowerKey <= PowerKeyCount ? AvailableLevel[position.PowerKey]
                                                                         : 0;
@@ -29,7 +26,7 @@ const PowerRecord& BaseOf(const Workspace& ws, int c, const BuildSlotRecord& pos
 }
 
 bool PieceIsValid(const Workspace& ws, int c, const EnhSlotRecord& slot) {
-    if (!IsSetGrade(slot.Grade)) return true;
+    if (!layout::IsSetGrade(slot.Grade)) return true;
     const EnhOptRecord* piece = SlotPiece(ws, c, slot);
     return piece != nullptr && piece->Used;
 }
@@ -44,7 +41,7 @@ int SlotEnhancementLevel(const Workspace& ws, int c, const EnhSlotRecord& slot) 
     long long minimum = OriginMinLevel;
     long long maximum = OriginMaxLevel;
     long long step = 1;
-    if (IsSetGrade(slot.Grade)) {
+    if (layout::IsSetGrade(slot.Grade)) {
         const EnhSetRecord* set = SlotSet(ws, c, slot);
         const EnhSetRecord& limits = set != nullptr ? *set : BlankSet;
         minimum = limits.MinLevel;
@@ -73,7 +70,7 @@ bool SlotIsOn(const Workspace& ws, int c, const BuildSlotRecord& position, const
 }
 
 std::string SlotTooltip(const Workspace& ws, int c, const EnhSlotRecord& slot) {
-    if (!IsSetGrade(slot.Grade)) return {};
+    if (!layout::IsSetGrade(slot.Grade)) return {};
     const EnhSetRecord* set = SlotSet(ws, c, slot);
     const EnhOptRecord* piece = SlotPiece(ws, c, slot);
     if (set == nullptr || piece == nullptr || !set->Valid || !piece->Used)

@@ -2,6 +2,7 @@
 
 #include "editor/BuildAvailability.h"
 #include "editor/BuildEditor.h"
+#include "editor/BuildLayout.h"
 #include "editor/EditMenu.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorView.h"
@@ -20,10 +21,7 @@ namespace vt {
 
 namespace {
 
-constexpr int PoolColumn = 3;
-constexpr int Hover = 1;
-constexpr int CombatJumping = 4;
-constexpr int KheldianClass = 4;
+using namespace layout;
 
 // A copy takes the power's state and its slots; the layout and the
 // invention-set flags of the target stay.
@@ -54,16 +52,16 @@ struct Where {
 // Where each class keeps its Rest power; support classes have none.
 Where RestPosition(int archetypeClass) {
     switch (archetypeClass) {
-    case 1:
-        return {2, 1};
-    case 2:
-        return {1, 5};
-    case 3:
-    case 4:
-        return {1, 1};
-    case 5:
-    case 6:
-        return {1, 3};
+    case TankerClass:
+        return {SecondaryColumn, 1};
+    case ScrapperClass:
+        return {PrimaryColumn, 5};
+    case BlasterClass:
+    case KheldianClass:
+        return {PrimaryColumn, 1};
+    case BruteClass:
+    case StalkerClass:
+        return {PrimaryColumn, 3};
     default:
         return {};
     }
@@ -76,13 +74,11 @@ struct StoneArmorCheck {
     int PoolPosition;
     std::string_view Message;
 };
-constexpr int GraniteArmor = 8;
-constexpr int Rooted = 4;
 constexpr StoneArmorCheck StoneArmorChecks[] = {
-    {2, 1, Hover, TankerHoverText},
-    {2, 1, CombatJumping, TankerCombatJumpingText},
-    {14, 2, Hover, BruteHoverText},
-    {14, 2, CombatJumping, BruteCombatJumpingText},
+    {StoneTanker, PrimaryColumn, Hover, TankerHoverText},
+    {StoneTanker, PrimaryColumn, CombatJumping, TankerCombatJumpingText},
+    {StoneBrute, SecondaryColumn, Hover, BruteHoverText},
+    {StoneBrute, SecondaryColumn, CombatJumping, BruteCombatJumpingText},
 };
 
 } // namespace
@@ -139,17 +135,17 @@ void BulkOperations::CopyPrimaryPowers(int archetypeClass, bool onlyWithSecondar
 
 void BulkOperations::CopyScrapperPowersClick() {
     if (!Offered().CopyScrapperPowers) return;
-    CopyPrimaryPowers(2, false);
+    CopyPrimaryPowers(ScrapperClass, false);
 }
 
 void BulkOperations::CopyBrutePowersClick() {
     if (!Offered().CopyBrutePowers) return;
-    CopyPrimaryPowers(5, true);
+    CopyPrimaryPowers(BruteClass, true);
 }
 
 void BulkOperations::CopyStalkerPowersClick() {
     if (!Offered().CopyStalkerPowers) return;
-    CopyPrimaryPowers(6, true);
+    CopyPrimaryPowers(StalkerClass, true);
 }
 
 void BulkOperations::CopyRestPowerClick() {

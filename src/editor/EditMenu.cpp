@@ -1,6 +1,7 @@
 #include "editor/EditMenu.h"
 
 #include "editor/BuildAvailability.h"
+#include "editor/BuildLayout.h"
 #include "model/Records.h"
 #include "model/Tables.h"
 
@@ -13,9 +14,9 @@ EditMenuState EditMenuEnabled(int at, const Availability& available) {
     const bool primaryFirst = available.Power[1][1];
     const bool mainWithPowers = at <= MainArchetypeCount && (primaryFirst || available.Power[3][1]);
     state.CopyPoolPowers = mainWithPowers;
-    state.CopyScrapperPowers = archetypeClass == 2;
-    state.CopyBrutePowers = archetypeClass == 5 && primaryFirst;
-    state.CopyStalkerPowers = archetypeClass == 6 && primaryFirst;
+    state.CopyScrapperPowers = archetypeClass == layout::ScrapperClass;
+    state.CopyBrutePowers = archetypeClass == layout::BruteClass && primaryFirst;
+    state.CopyStalkerPowers = archetypeClass == layout::StalkerClass && primaryFirst;
     state.CopyRestPower = mainWithPowers;
     return state;
 }

@@ -1,5 +1,6 @@
 #include "editor/ExclusionRules.h"
 
+#include "editor/BuildLayout.h"
 #include "model/Records.h"
 #include "model/Tables.h"
 
@@ -9,24 +10,7 @@ namespace vt {
 
 namespace {
 
-constexpr int StoneTanker = 2;
-constexpr int StoneBrute = 14;
-constexpr int Blaster = 1;
-constexpr int Peacebringer = 12;
-constexpr int Warshade = 13;
-constexpr int KheldianClass = 4;
-constexpr int ScrapperClass = 2;
-
-// Stone Armor positions in its defence column, and the pool powers it roots.
-constexpr int RockArmor = 1;
-constexpr int Rooted = 4;
-constexpr int BrimstoneArmor = 5;
-constexpr int CrystalArmor = 6;
-constexpr int MineralArmor = 7;
-constexpr int GraniteArmor = 8;
-constexpr int PoolColumn = 3;
-constexpr int Hover = 1;
-constexpr int CombatJumping = 4;
+using namespace layout;
 
 // Kheldian forms in the Secondary column: the dwarf form and its drain.
 constexpr int DwarfForm = 6;

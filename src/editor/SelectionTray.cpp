@@ -1,5 +1,6 @@
 #include "editor/SelectionTray.h"
 
+#include "editor/BuildLayout.h"
 #include "editor/EditorView.h"
 #include "editor/TrayPictures.h"
 #include "model/Workspace.h"
@@ -21,10 +22,6 @@ constexpr int RowLength(TrayRow row) {
         return TrayLevelCount;
     }
     return 0;
-}
-
-bool IsSetGrade(int grade) {
-    return grade == egHO || grade == egIO;
 }
 
 // The level list shows +3 first: item i stands for level 7 - i.
@@ -70,7 +67,7 @@ void SelectionTray::SetupTray() {
     for (int n = 1; n <= egIO; ++n)
         view_.DrawTrayIcon(TrayRow::Grade, n,
                            TrayIconPictureOf(TrayRow::Grade, n, n == selection_.TrayGrade, origin));
-    view_.ShowSetPanel(IsSetGrade(selection_.TrayGrade));
+    view_.ShowSetPanel(layout::IsSetGrade(selection_.TrayGrade));
     BuildEnhPanel();
     for (int n = 1; n <= TrayLevelCount; ++n)
         view_.DrawTrayIcon(TrayRow::Level, n,
@@ -87,11 +84,11 @@ void SelectionTray::TrayClick(TrayRow row, int n) {
     if (old >= 1 && old <= RowLength(row))
         view_.DrawTrayIcon(row, old, TrayIconPictureOf(row, old, false, origin));
     view_.DrawTrayIcon(row, n, TrayIconPictureOf(row, n, true, origin));
-    if (row == TrayRow::Grade) view_.ShowSetPanel(IsSetGrade(n));
+    if (row == TrayRow::Grade) view_.ShowSetPanel(layout::IsSetGrade(n));
     if (row == TrayRow::Level) view_.SelectLevelItem(LevelItem(n));
     ChoiceOf(row) = n;
 
-    if (!IsSetGrade(selection_.TrayGrade)) {
+    if (!layout::IsSetGrade(selection_.TrayGrade)) {
         selection_.TraySet = 0;
         selection_.TrayOption = 0;
     } else {
@@ -228,7 +225,7 @@ void SelectionTray::PickUp(const EnhSlotRecord& slot) {
     selection_.TrayLevel = static_cast<int>(
         std::clamp<long long>(static_cast<long long>(slot.Level) + TrayLevelOffset,
                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    const bool withSet = IsSetGrade(slot.Grade);
+    const bool withSet = layout::IsSetGrade(slot.Grade);
     selection_.TraySet = withSet ? slot.SetIndex : 0;
     selection_.TrayOption = withSet ? slot.Option : 0;
     SetupTray();

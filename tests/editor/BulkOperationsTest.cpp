@@ -64,7 +64,8 @@ struct StoneCase {
     std::vector<std::pair<int, int>> OffAfter; // entry, pool position
 };
 
-class StoneArmorCorrectionTest : public BulkOperationsTest, public ::testing::WithParamInterface<StoneCase> {};
+class StoneArmorCorrectionTest : public BulkOperationsTest,
+                                 public ::testing::WithParamInterface<StoneCase> {};
 
 TEST_P(StoneArmorCorrectionTest, SwitchesTheCopiedPowerOffAndSays) {
     const StoneCase& test = GetParam();
@@ -75,7 +76,12 @@ TEST_P(StoneArmorCorrectionTest, SwitchesTheCopiedPowerOffAndSays) {
     std::vector<std::string> expected;
     for (std::string_view m : test.Messages) expected.emplace_back(m);
     EXPECT_EQ(view.Messages, expected);
-    for (const auto& [at, n] : test.OffAfter) EXPECT_FALSE(On(at, Pool, n)) << at << " " << n;
+    for (const auto& [at, n] : test.OffAfter) {
+        EXPECT_FALSE(On(at, Pool, n)) << at << " " << n;
+        if (at == test.From) {
+            EXPECT_FALSE(view.PowerOf(Pool, n).On); // redrawn on screen
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, EditMenuTest,
                                            MenuCase{14, false, {true, false, true, false, true, true, true}},
                                            MenuCase{14, true, {true, false, false, false, true, true, true}},
                                            MenuCase{24, false, {true, false, false, true, true, true, true}},
-                                           MenuCase{28, false, {false, false, false, false, false, true, true}}));
+                                           MenuCase{
+                                               28, false, {false, false, false, false, false, true, true}}));
 
 TEST_F(BulkOperationsTest, MissingDefenceSetOffersNoCopy) {
     Absent(5);
