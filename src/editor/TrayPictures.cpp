@@ -11,6 +11,15 @@ std::string OnOff(bool on) {
     return on ? "On" : "Off";
 }
 
+constexpr OneBased<std::string_view, EnhClassCount> ClassHints = {
+    "", "Accuracy|", "Heal|", "Recharge|", "Defence|", "Resistance|", "Fear|", "ToHit Debuff|"};
+constexpr OneBased<std::string_view, egIO> GradeHints = {"",
+                                                         "Training Origin|",
+                                                         "Dual Origin|",
+                                                         "Single Origin|",
+                                                         "Hamidon/Titan/Sewer Origin|",
+                                                         "Invention Origin|"};
+
 } // namespace
 
 std::string SelectionFrame(bool selected) {
@@ -43,6 +52,12 @@ std::string SetIconPicture(int grade, int setIndex, const EnhSetRecord& set) {
     if (grade == egHO) return "HOSel" + std::to_string(set.Family);
     if (set.Family > LastGenericFamily) return "IOSel" + std::to_string(setIndex);
     return "EnhType" + std::to_string(set.Class);
+}
+
+std::string_view TrayIconHint(TrayRow row, int n) {
+    if (row == TrayRow::Class && n >= 1 && n <= EnhClassCount) return ClassHints[n];
+    if (row == TrayRow::Grade && n >= 1 && n <= egIO) return GradeHints[n];
+    return {};
 }
 
 } // namespace vt

@@ -1,10 +1,12 @@
-// The pictures of the tray's icons, by the names of the picture library.
+// The pictures of the tray's icons, by the names of the picture library, and
+// their hints.
 #pragma once
 
 #include "editor/TraySelection.h"
 #include "model/Records.h"
 
 #include <string>
+#include <string_view>
 
 namespace vt {
 
@@ -25,5 +27,8 @@ TrayIconPicture TrayIconPictureOf(TrayRow row, int n, bool selected, int origin)
 std::string SetIconPicture(int grade, int setIndex, const EnhSetRecord& set);
 
 std::string SelectionFrame(bool selected);
+
+// The short hint of class or grade icon n ("Accuracy|"); level icons have none.
+std::string_view TrayIconHint(TrayRow row, int n);
 
 } // namespace vt

@@ -32,6 +32,9 @@ TEST_F(SelectionTrayTest, StartsAsSingleOriginAccuracyAtPlusZero) {
     EXPECT_FALSE(view.SetPanelShown);
     EXPECT_FALSE(view.Panel.ListsShown);
     EXPECT_EQ(view.Count("EnhancementWindow"), 1);
+    EXPECT_EQ(TrayIconHint(TrayRow::Class, 7), "ToHit Debuff|");
+    EXPECT_EQ(TrayIconHint(TrayRow::Grade, 4), "Hamidon/Titan/Sewer Origin|");
+    EXPECT_EQ(TrayIconHint(TrayRow::Level, 4), "");
 }
 
 TEST_F(SelectionTrayTest, ClickRedrawsOnlyTheTwoIconsThatChange) {
