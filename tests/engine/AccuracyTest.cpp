@@ -72,6 +72,7 @@ TEST_F(AccuracyTest, EnemyHitChanceWithScaledDefenceShrinksTheBaseInProportion) 
     EXPECT_DOUBLE_EQ(EnemyHitChance(*ws, C, rkMinion, 0, 0.5), 0.05);
     EXPECT_DOUBLE_EQ(EnemyHitChance(*ws, C, rkMinion, 0, 0.9), 0.05);
     EXPECT_DOUBLE_EQ(EnemyHitChance(*ws, C, rkAV, 4, 0.2), 0.8 / 0.5 * 0.3);
+    EXPECT_DOUBLE_EQ(EnemyHitChance(*ws, C, rkAV, 4, 0.6), 0.8 / 0.5 * 0.05); // what is left is at least 5%
     // A debuffed defence cannot lift the chance above the base times 0.95 / 0.5.
     EXPECT_DOUBLE_EQ(EnemyHitChance(*ws, C, rkAV, 4, -1), 0.95);
 }
