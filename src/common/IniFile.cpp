@@ -51,6 +51,15 @@ std::string_view ValueOf(std::string_view line) {
     return Trim(line.substr(line.find('=') + 1));
 }
 
+// A line break inside a written name or value would start a new line of the
+// file and could forge keys or sections; it becomes a blank instead.
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
 } // namespace
 
 void IniFile::Section::IndexKeys() {
@@ -169,8 +178,11 @@ double IniFile::ReadFloat(std::string_view section, std::string_view key, double
     return line ? ParseFloat(ValueOf(*line)).value_or(def) : def;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    if (sections_.empty()) sections_.emplace_back();
+void IniFile::WriteString(std::string_view sectionText, std::string_view keyText,
+                          std::string_view valueText) {
+    const std::string sectionLine = OneLine(sectionText), keyLine = OneLine(keyText),
+                      valueLine = OneLine(valueText);
+    const std::string_view section = sectionLine, key = keyLine, value = valueLine;
     Section* s = const_cast<Section*>(FindSection(section));
     if (!s) {
         sections_.emplace_back();

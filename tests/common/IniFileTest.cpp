@@ -66,6 +66,14 @@ TEST(IniFile, FirstOfDuplicateKeysWins) {
     EXPECT_EQ(ini.Text(), "[S]\r\nK=new\r\nK=second\r\n");
 }
 
+TEST(IniFile, LineBreaksInWrittenTextCannotForgeLines) {
+    IniFile ini;
+    ini.WriteString("Header", "Title", "Mine\r\n[Settings]\nPlayerLevel=1");
+    EXPECT_FALSE(ini.SectionExists("Settings"));
+    EXPECT_EQ(ini.ReadString("Header", "Title", ""), "Mine  [Settings] PlayerLevel=1");
+    EXPECT_EQ(IniFile(ini.Text()).Sections(), (std::vector<std::string>{"Header"}));
+}
+
 TEST(IniFile, RepeatedSectionsAnswerFromTheFirst) {
     IniFile ini("[S]\nA=1\nB=2\n[T]\nX=0\n[s]\nA=9\nC=3\n");
     EXPECT_EQ(ini.ReadInteger("S", "A", 0), 1);
