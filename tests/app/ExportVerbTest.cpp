@@ -1,0 +1,137 @@
+#include "../persistence/TestFiles.h"
+
+#include "persistence/StartupRun.h"
+#include "windows/ForumCopy.h"
+#include "windows/ForumExport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace vt {
+namespace {
+
+struct ExportRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+const std::string ShippedFolder = VELTRANE_BIN_DIR;
+const std::string First = ShippedFolder + "/I11 Default.cohset";
+const std::string Second = ShippedFolder + "/I10 Default.cohset";
+
+class ExportVerb : public ::testing::Test {
+  protected:
+    test::TempDir folder;
+
+    ExportRun Cli(const std::string& args) {
+        const auto outFile = folder / "stdout.txt";
+        const auto errFile = folder / "stderr.txt";
+        const std::string command = "\"" VELTRANE_BIN_DIR "/veltrane-cli\" export " + args + " > \"" +
+                                    outFile.string() + "\" 2> \"" + errFile.string() + "\"";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadText(outFile),
+                test::ReadText(errFile)};
+    }
+
+    std::string PreferencesFile(const std::string& text) {
+        const auto file = folder / "System.cohini";
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+};
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+// The same start-up and options in this process give what the copy button
+// copies; the verb must print exactly that.
+std::string Expected(const vt::Preferences& prefs, const ForumExportOptions& options, int target) {
+    const auto run = RunStartup(prefs, ShippedFolder);
+    EXPECT_EQ(run->Opened, 2);
+    return ForumClipboardText(BuildForumView(*run->Results, options, ForumSiteAddress(prefs.UpdateUrl)),
+                              target);
+}
+
+vt::Preferences ShippedComparisons() {
+    vt::Preferences prefs;
+    prefs.ComparisonFiles = {"", First, Second};
+    return prefs;
+}
+
+TEST_F(ExportVerb, PrintsWhatTheCopyButtonCopies) {
+    const ExportRun run = Cli(Quoted(First) + " " + Quoted(Second));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, Expected(ShippedComparisons(), ForumExportOptions{}, 3));
+    EXPECT_TRUE(
+        run.out.starts_with("[b][url=https://veltrane.example.org/]Dr. Halvek's CoH/CoV Veltrane[/url][/b]\n"
+                            "Version: [b]4.3.0[/b]\n\n[b][color:blue]Settings:[/color][/b]\n"));
+    EXPECT_NE(run.out.find("\nIssue 10\n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("Enemy Level             20.00%  20.00%  20.00%  20.00%  20.00%[/code]\n"));
+    EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+TEST_F(ExportVerb, OptionsOverrideTheStoredChoices) {
+    const std::string prefs = PreferencesFile("[Export Selection]\nForum Target=1\nRatios=0\nSelection 1=0\n"
+                                              "Blaster=0\n[Update]\nURL=https://forum.example.net/files/\n");
+    vt::Preferences stored = ShippedComparisons();
+    stored.UpdateUrl = "https://forum.example.net/files/";
+    struct Case {
+        std::string args;
+        int target;
+        void (*choose)(ForumExportOptions&);
+    };
+    const Case cases[] = {
+        {"", 1,
+         [](ForumExportOptions& o) {
+             o.Ratios = o.Comparison1 = false;
+             o.Archetypes[1] = false;
+         }},
+        {"--target 4 --no-powers --only 1 --archetypes 1,13 --archetypes 26", 4,
+         [](ForumExportOptions& o) {
+             o.Ratios = o.Powers = o.Comparison2 = false;
+             o.Archetypes.fill(false);
+             o.Archetypes[1] = o.Archetypes[13] = o.Archetypes[26] = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        const ExportRun run =
+            Cli("--preferences " + Quoted(prefs) + " " + c.args + " " + Quoted(First) + " " + Quoted(Second));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ForumExportOptions options;
+        c.choose(options);
+        EXPECT_EQ(run.out, Expected(stored, options, c.target)) << c.args;
+        EXPECT_TRUE(run.out.starts_with("[b][url=https://forum.example.net/]")) << c.args;
+    }
+}
+
+TEST_F(ExportVerb, OneFileExportsItsComparisonAlone) {
+    const ExportRun run = Cli("--no-ratios " + Quoted(First));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nIssue 11\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("(empty)"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("[/code]\n"));
+}
+
+TEST_F(ExportVerb, RefusesWhatItCannotExport) {
+    const std::string missing = (folder / "missing.cohini").string();
+    const std::string cases[] = {
+        "--only 2 " + Quoted(First),
+        "--target 5 " + Quoted(First),
+        "--archetypes 27 " + Quoted(First),
+        "--preferences " + Quoted(missing) + " " + Quoted(First),
+    };
+    for (const std::string& args : cases) {
+        const ExportRun run = Cli(args);
+        EXPECT_NE(run.exitCode, 0) << args;
+        EXPECT_TRUE(run.out.empty()) << args;
+        EXPECT_FALSE(run.err.empty()) << args;
+    }
+}
+
+} // namespace
+} // namespace vt
