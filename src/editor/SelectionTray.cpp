@@ -58,9 +58,13 @@ EnhSetRecord* SelectionTray::Sets(int& count) {
     return nullptr;
 }
 
-void SelectionTray::SetupTray() {
+int SelectionTray::Origin() const {
     const int c = ws_.CurrentComparison;
-    const int origin = c >= 1 && c <= SlotCount ? ws_.Comparisons[c].Origin : 1;
+    return c >= 1 && c <= SlotCount ? ws_.Comparisons[c].Origin : 1;
+}
+
+void SelectionTray::SetupTray() {
+    const int origin = Origin();
     for (int n = 1; n <= EnhClassCount; ++n)
         view_.DrawTrayIcon(TrayRow::Class, n,
                            TrayIconPictureOf(TrayRow::Class, n, n == selection_.TrayClass, origin));
@@ -79,8 +83,7 @@ void SelectionTray::SetupTray() {
 void SelectionTray::TrayClick(TrayRow row, int n) {
     const int old = ChoiceOf(row);
     if (n < 1 || n > RowLength(row) || n == old) return;
-    const int c = ws_.CurrentComparison;
-    const int origin = c >= 1 && c <= SlotCount ? ws_.Comparisons[c].Origin : 1;
+    const int origin = Origin();
     if (old >= 1 && old <= RowLength(row))
         view_.DrawTrayIcon(row, old, TrayIconPictureOf(row, old, false, origin));
     view_.DrawTrayIcon(row, n, TrayIconPictureOf(row, n, true, origin));

@@ -44,6 +44,8 @@ class SelectionTray {
     void DrawSetIcon(SetPanel& panel, int place, int setIndex, const EnhSetRecord& set);
     void ShowOptions(int setIndex, const EnhSetRecord& set);
     int& ChoiceOf(TrayRow row);
+    // The comparison's origin, which the dual and single origin icons show.
+    int Origin() const;
 
     Workspace& ws_;
     EditorView& view_;
