@@ -3,6 +3,7 @@
 #include "engine/Accuracy.h"
 #include "engine/Aggregation.h"
 #include "engine/HealthBudget.h"
+#include "engine/ScanMemo.h"
 #include "engine/SurvivalModel.h"
 #include "engine/Timeline.h"
 #include "model/Tables.h"
@@ -26,10 +27,10 @@ TypedValues BonusTyped(const BonusTotalsRecord& totals, int start) {
 // defences, working on the pass's record.
 class EntryPass {
   public:
-    EntryPass(Engine& engine, int c, int entry)
-        : engine_(engine), ws_(engine.Model), c_(c), entry_(entry), class_(ArchetypeClass[entry]),
-          comparison_(engine.Model.Comparisons[c]), R_(engine.Working(c, entry)),
-          alpha_(comparison_.ResultType == rtAlpha), g_(engine.Pass.GroupSize),
+    EntryPass(Engine& engine, int c, int entry, ScanMemo& memo)
+        : engine_(engine), memo_(memo), ws_(engine.Model), c_(c), entry_(entry),
+          class_(ArchetypeClass[entry]), comparison_(engine.Model.Comparisons[c]),
+          R_(engine.Working(c, entry)), alpha_(comparison_.ResultType == rtAlpha), g_(engine.Pass.GroupSize),
           meleeTargets_(g_ * engine.Ratios.MeleeDistance) {}
 
     void MergeSupport();
@@ -41,7 +42,7 @@ class EntryPass {
     double Cycle(const PowerRecord& enhanced) const {
         return enhanced.Recharge + enhanced.Activation + comparison_.Hesitation;
     }
-    double Hit(int L, double accuracy) const { return PlayerHitChance(ws_, c_, entry_, L, accuracy); }
+    double Hit(int L, double accuracy) const { return memo_.PlayerHitChance(L, accuracy); }
     double DebuffEff(int L) const { return DebuffEffectiveness(ws_, c_, L); }
     bool Counts(const BuildSlotRecord& slot) const;
     // A free heal entry (index 1..15), or 0 when the table is full.
@@ -58,6 +59,7 @@ class EntryPass {
     void AddActiveRegeneration(const PowerRecord& E, const PowerRecord& AB, bool restPower);
 
     Engine& engine_;
+    ScanMemo& memo_;
     const Workspace& ws_;
     const int c_;
     const int entry_;
@@ -230,7 +232,7 @@ void EntryPass::AddResistance(int p, const PowerRecord& B, const PowerRecord& E)
         }
     } else if (B.Duration != 0) {
         const bool always = E.Health == 0 && E.Heal != 0;
-        AddScaled(R_.Resistance, E.Resistance, BuffUptime(engine_, c_, always, Cycle(E), E.Duration));
+        AddScaled(R_.Resistance, E.Resistance, memo_.BuffUptime(always, Cycle(E), E.Duration));
     } else if (p == CosmicBalance || p == DarkSustenance) {
         AddScaled(R_.Resistance, E.Resistance, comparison_.KheldianBuff);
     } else {
@@ -245,7 +247,7 @@ void EntryPass::AddRegeneration(const PowerRecord& B, const PowerRecord& E, bool
         R_.TimedRegen[0] = engine_.RestUse;
         R_.TimedRegen[0][0] = E.Regen;
     } else if (B.Duration != 0) {
-        R_.Regeneration += BuffUptime(engine_, c_, false, Cycle(E), E.Duration) * E.Regen;
+        R_.Regeneration += memo_.BuffUptime(false, Cycle(E), E.Duration) * E.Regen;
         if (RestRow* block = NewTimedRegen()) {
             *block = engine_.RestUse;
             (*block)[0] = E.Regen;
@@ -268,7 +270,7 @@ void EntryPass::AddActiveRegeneration(const PowerRecord& E, const PowerRecord& A
         }
         (*block)[0] = AB.Regen;
     } else if (AB.Duration != 0 && E.Recharge != 0 && AB.Duration < cycle) {
-        R_.Regeneration += BuffUptime(engine_, c_, false, cycle, AB.Duration) * AB.Regen;
+        R_.Regeneration += memo_.BuffUptime(false, cycle, AB.Duration) * AB.Regen;
         if (RestRow* block = NewTimedRegen()) {
             *block = engine_.RestUse;
             (*block)[0] = AB.Regen;
@@ -348,9 +350,9 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
 
     if (special) {
         R_.SpecialPower = p;
-        const double uptime = BuffUptime(engine_, c_, false, cycle, E.Duration);
+        const double uptime = memo_.BuffUptime(false, cycle, E.Duration);
         R_.SpecialUptime.fill(uptime);
-        if (IsMomentOfGlory(p)) R_.SpecialLongUptime = BuffUptime(engine_, c_, false, cycle, E.Duration + 15);
+        if (IsMomentOfGlory(p)) R_.SpecialLongUptime = memo_.BuffUptime(false, cycle, E.Duration + 15);
         if (!IsOverload(p)) R_.SpecialHealth = E.Health;
         R_.SpecialCycle = cycle;
         R_.SpecialDuration = E.Duration;
@@ -358,7 +360,7 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
     if (E.Health != 0 && (!special || IsOverload(p))) {
         if (B.Duration != 0) {
             R_.TimedHealthBonus = E.Health;
-            R_.TimedHealthUptime = BuffUptime(engine_, c_, false, cycle, E.Duration);
+            R_.TimedHealthUptime = memo_.BuffUptime(false, cycle, E.Duration);
         } else {
             R_.HealthBonus += E.Health;
         }
@@ -429,6 +431,8 @@ void ATResults(Engine& engine, int c, int entry) {
     const int groupSize = cycled ? std::clamp(comparison.GroupSize, 1, MaxGroupCycle) : comparison.GroupSize;
     if (cycled) engine.Results[1][c][entry] = BlankResult;
     const MissionShape mission = GetMissionShape(comparison);
+    SurvivalMemo survival(engine.Model, c);
+    ScanMemo scanned(engine, c, entry);
 
     for (int g = cycled ? 1 : groupSize;; ++g) {
         PassState& pass = engine.Pass;
@@ -439,7 +443,7 @@ void ATResults(Engine& engine, int c, int entry) {
         engine.Working(c, entry) = BlankResult;
         engine.HealTable.Count = 0;
 
-        EntryPass scan(engine, c, entry);
+        EntryPass scan(engine, c, entry, scanned);
         if (entry <= MainArchetypeCount) scan.MergeSupport();
         pass.ArmourAvailable = scan.ArmourAvailable();
         scan.ScanPowers();
@@ -449,9 +453,7 @@ void ATResults(Engine& engine, int c, int entry) {
         }
         scan.ShownDefences();
         HealthBudget(engine, c, entry);
-        for (int L = 0; L < LevelDiffCount; ++L) {
-            for (int r = 0; r < RankCount; ++r) EvaluateRankLevel(engine, c, pass.Variant, entry, g, L, r);
-        }
+        EvaluatePass(engine, c, pass.Variant, entry, g, survival);
         if (cycled) AccumulatePass(engine, c, entry, g, groupSize);
         if (g >= groupSize) break;
     }

@@ -4,6 +4,7 @@
 #include "model/Tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vt {
@@ -22,8 +23,6 @@ double ResistanceCap(int archetypeClass) {
     }
 }
 
-// The base state and the eleven others in the order they are added.
-constexpr DefenceState BaseState{2, false, false};
 constexpr DefenceState OtherStates[] = {
     {1, true, false}, {1, false, false}, {2, true, false}, {3, false, false},
     {3, true, false}, {1, false, true},  {1, true, true},  {2, false, true},
@@ -40,6 +39,47 @@ double ApplyFeared(BreakdownEntry& cell, double rankCount, double feared, int g,
     Blend(cell.Sustain, 1, q);
     Blend(cell.SpecialSustain, 1, q);
     return (meleeDistance * n - feared) / (meleeDistance * n) * procShare;
+}
+
+// The parts of a state's defence totals that are the same for every type.
+struct StateDefence {
+    StateDefence(const Workspace& ws, int c, const ArchetypeResult& result, const DefenceState& state, int L,
+                 int rank)
+        : special(state.Special) {
+        const double count = result.StackCount[L];
+        k = state.Stack == 1   ? result.StackFirst[L]
+            : state.Stack == 2 ? std::trunc(count)
+                               : std::trunc(count) + 1;
+        const double A = RankDebuffFactor(ws, c, result.ToHitResistFlag, rank);
+        Da = state.Aura ? A * result.ToHitDebuffAura[L][0] : 0;
+        Ds = state.Special ? A * result.FearToHitDebuff[L][0] : 0;
+    }
+    bool special;
+    double k;
+    double Da;
+    double Ds;
+};
+
+// The base state and the eleven others, in the order they are added.
+constexpr DefenceState States[DefenceStateCount] = {
+    {2, false, false}, {1, true, false}, {1, false, false}, {2, true, false},
+    {3, false, false}, {3, true, false}, {1, false, true},  {1, true, true},
+    {2, false, true},  {2, true, true},  {3, false, true},  {3, true, true},
+};
+
+// The rates the results show; Moment Of Glory's crash takes its share of the
+// fight.
+void ShowRates(ArchetypeResult& R, int L) {
+    if (IsMomentOfGlory(R.SpecialPower) && R.SpecialHealth != 0) {
+        const double u = R.SpecialUptime[1];
+        R.HealRateShown[L] = (1 - u) * R.HealRate[L];
+        R.RegenRateShown = (1 - u) * R.RegenRate;
+        R.HealthLossRateShown = (1 - u) * R.HealthLossRate + u * R.SpecialHealthLossRate;
+    } else {
+        R.HealRateShown[L] = R.HealRate[L];
+        R.RegenRateShown = R.RegenRate;
+        R.HealthLossRateShown = R.HealthLossRate;
+    }
 }
 
 } // namespace
@@ -66,55 +106,79 @@ double StateWeight(const ArchetypeResult& result, const DefenceState& state, int
     return w;
 }
 
-double HitFactor(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state, int t,
-                 int levelDiff, int rank) {
+TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
+                       int levelDiff, int rank, HitChanceCache& chances) {
     const int L = levelDiff;
     const double count = result.StackCount[L];
     const double k = state.Stack == 1   ? result.StackFirst[L]
                      : state.Stack == 2 ? std::trunc(count)
                                         : std::trunc(count) + 1;
-
     const double A = RankDebuffFactor(engine.Model, c, result.ToHitResistFlag, rank);
     const double Da = state.Aura ? A * result.ToHitDebuffAura[L][0] : 0;
     const double Ds = state.Special ? A * result.FearToHitDebuff[L][0] : 0;
-
-    // Energy Absorption's constant defence counts in every state, as the
-    // shown defence has it.
-    double Ty = result.TypedDefence[t] + result.ScalingDefence[t] + k * result.StackTypedDefence[L][t];
-    if (state.Special) Ty += result.SpecialTypedDefence[t];
-    Ty += result.StackBaseDefence[L][t];
-
     const DamageRatioSettings& ratios = engine.Ratios;
-    const double ratio[PositionTypeCount] = {ratios.MeleeRatio[t], ratios.RangedRatio[t], ratios.AoERatio[t]};
-    const TypeVector* position[PositionTypeCount] = {&result.MeleeDefence, &result.RangedDefence,
-                                                     &result.AoEDefence};
-    const TypeVector* stackPosition[PositionTypeCount] = {
-        &result.StackMeleeDefence[L], &result.StackRangedDefence[L], &result.StackAoEDefence[L]};
-    const TypeVector* specialPosition[PositionTypeCount] = {
-        &result.SpecialMeleeDefence, &result.SpecialRangedDefence, &result.SpecialAoEDefence};
 
-    double factor = 1;
-    for (int p = 0; p < PositionTypeCount; ++p) {
-        double Po = (*position[p])[t] + k * (*stackPosition[p])[t];
-        if (state.Special) Po += (*specialPosition[p])[t];
-        const double G = std::max(Ty, Po) - Da - Ds;
-        const double H = EnemyHitChance(engine.Model, c, rank, L, G);
-        factor += ratio[p] * (1 / H - 1);
+    // The totals of every type first: types with the very same totals and
+    // ratios (most of them, as a rule) share one factor.
+    struct Totals {
+        double Ty;
+        std::array<double, PositionTypeCount> Po;
+        std::array<double, PositionTypeCount> Ratio;
+        bool operator==(const Totals&) const = default;
+    };
+    std::array<Totals, DamageTypeCount> totals;
+    for (int t = 0; t < DamageTypeCount; ++t) {
+        // Energy Absorption's constant defence counts in every state, as the
+        // shown defence has it.
+        double Ty = result.TypedDefence[t] + result.ScalingDefence[t] + k * result.StackTypedDefence[L][t];
+        if (state.Special) Ty += result.SpecialTypedDefence[t];
+        Ty += result.StackBaseDefence[L][t];
+
+        const double position[PositionTypeCount] = {result.MeleeDefence[t], result.RangedDefence[t],
+                                                    result.AoEDefence[t]};
+        const double stackPosition[PositionTypeCount] = {
+            result.StackMeleeDefence[L][t], result.StackRangedDefence[L][t], result.StackAoEDefence[L][t]};
+        const double specialPosition[PositionTypeCount] = {
+            result.SpecialMeleeDefence[t], result.SpecialRangedDefence[t], result.SpecialAoEDefence[t]};
+        Totals& total = totals[t];
+        total.Ty = Ty;
+        for (int p = 0; p < PositionTypeCount; ++p) {
+            double Po = position[p] + k * stackPosition[p];
+            if (state.Special) Po += specialPosition[p];
+            total.Po[p] = Po;
+        }
+        total.Ratio = {ratios.MeleeRatio[t], ratios.RangedRatio[t], ratios.AoERatio[t]};
     }
-    return factor;
+
+    TypeFactors factors{};
+    for (int t = 0; t < DamageTypeCount; ++t) {
+        const Totals& total = totals[t];
+        int same = 0;
+        while (same < t && !(totals[same] == total)) ++same;
+        if (same < t) {
+            factors[t] = factors[same];
+            continue;
+        }
+        double factor = 1;
+        for (int p = 0; p < PositionTypeCount; ++p) {
+            const double G = std::max(total.Ty, total.Po[p]) - Da - Ds;
+            const double H = chances.Get(rank, L, G);
+            factor += total.Ratio[p] * (1 / H - 1);
+        }
+        factors[t] = factor;
+    }
+    return factors;
 }
 
-void AddState(const Engine& engine, int c, const ArchetypeResult& result, BreakdownEntry& cell,
-              const TypeVector& rated, const DefenceState& state, int levelDiff, int rank, double w) {
+void AddState(BreakdownEntry& cell, const TypeVector& rated, const DefenceState& state, double w,
+              const TypeFactors& factors) {
     if (w == 0) return;
     const TypeVector& src = state.Special ? cell.SpecialSustain : rated;
-    for (int t = 0; t < DamageTypeCount; ++t) {
-        cell.Weight[t] +=
-            w * cell.Sustain[t] / (src[t] * HitFactor(engine, c, result, state, t, levelDiff, rank));
-    }
+    for (int t = 0; t < DamageTypeCount; ++t) cell.Weight[t] += w * cell.Sustain[t] / (src[t] * factors[t]);
 }
 
-void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank) {
+void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
+                       SurvivalMemo& memo) {
     const int L = levelDiff;
     const ComparisonRecord& comparison = engine.Model.Comparisons[c];
     ArchetypeResult& R = engine.Results[variant][c][entry];
@@ -131,17 +195,8 @@ void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int
     cell.Sustain[AverageType] = 0;
     cell.SpecialSustain[AverageType] = 0;
 
-    // 2. The rates the results show.
-    if (gloryCrash) {
-        const double u = R.SpecialUptime[1];
-        R.HealRateShown[L] = (1 - u) * R.HealRate[L];
-        R.RegenRateShown = (1 - u) * R.RegenRate;
-        R.HealthLossRateShown = (1 - u) * R.HealthLossRate + u * R.SpecialHealthLossRate;
-    } else {
-        R.HealRateShown[L] = R.HealRate[L];
-        R.RegenRateShown = R.RegenRate;
-        R.HealthLossRateShown = R.HealthLossRate;
-    }
+    // 2.
+    ShowRates(R, L);
 
     // 3.
     const double cap = ResistanceCap(ArchetypeClass[entry]);
@@ -176,15 +231,32 @@ void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int
     // every state. Every non-special state works from the resisted rate.
     if (!engine.Pass.ArmourAvailable) return;
     const TypeVector rated = cell.Sustain;
+    const auto factors = [&](int state) -> const TypeFactors& {
+        if (const TypeFactors* known = memo.Known(state, L, rank)) return *known;
+        return memo.Remember(state, L, rank, HitFactors(engine, c, R, States[state], L, rank, memo.Chances));
+    };
     cell.Weight = {};
-    AddState(engine, c, R, cell, rated, BaseState, L, rank, 1);
+    AddState(cell, rated, States[0], 1, factors(0));
     for (int t = 0; t < DamageTypeCount; ++t) cell.Sustain[t] = cell.Sustain[t] / cell.Weight[t];
-    const double baseWeight = StateWeight(R, BaseState, L);
+    const double baseWeight = StateWeight(R, States[0], L);
     for (int t = 0; t < DamageTypeCount; ++t) cell.Weight[t] = baseWeight;
-    for (const DefenceState& state : OtherStates) {
-        AddState(engine, c, R, cell, rated, state, L, rank, StateWeight(R, state, L));
+    for (int state = 1; state < DefenceStateCount; ++state) {
+        const double w = StateWeight(R, States[state], L);
+        if (w != 0) AddState(cell, rated, States[state], w, factors(state));
     }
     for (int t = 0; t < DamageTypeCount; ++t) cell.Sustain[t] = cell.Sustain[t] / cell.Weight[t];
+}
+
+void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, SurvivalMemo& memo) {
+    ArchetypeResult& R = engine.Results[variant][c][entry];
+    if (memo.SameAsLastPass(R, g, engine.Pass.ArmourAvailable)) {
+        for (int L = 0; L < LevelDiffCount; ++L) ShowRates(R, L);
+        return;
+    }
+    memo.Use(R);
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        for (int r = 0; r < RankCount; ++r) EvaluateRankLevel(engine, c, variant, entry, g, L, r, memo);
+    }
 }
 
 } // namespace vt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/SurvivalMemo.h"
 
 namespace vt {
 
@@ -21,20 +22,26 @@ struct DefenceState {
 // difference add up to 1.
 double StateWeight(const ArchetypeResult& result, const DefenceState& state, int levelDiff);
 
-// The mean of 1 / (chance an attack lands) over melee, ranged and area attacks
-// of damage type t, in a state: what defence multiplies the sustain by.
-double HitFactor(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state, int t,
-                 int levelDiff, int rank);
+// Per damage type, the mean of 1 / (chance an attack lands) over melee, ranged
+// and area attacks in a state: what defence multiplies the sustain by.
+TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
+                       int levelDiff, int rank, HitChanceCache& chances);
 
 // Adds one state's share to cell.Weight: w * X_base / X_state per type, where
-// X_state is the state's rate (rated, or cell.SpecialSustain in a special state)
-// times its hit factor and X_base is cell.Sustain. Nothing for w = 0.
-void AddState(const Engine& engine, int c, const ArchetypeResult& result, BreakdownEntry& cell,
-              const TypeVector& rated, const DefenceState& state, int levelDiff, int rank, double w);
+// X_state is the state's rate (rated, or cell.SpecialSustain in a special
+// state) times its hit factor and X_base is cell.Sustain. Nothing for w = 0.
+void AddState(BreakdownEntry& cell, const TypeVector& rated, const DefenceState& state, double w,
+              const TypeFactors& factors);
 
 // Fills Breakdown[variant][c][entry][levelDiff][rank] (rank 0..3) from
 // Results[variant][c][entry] with the pass state's group size g; also writes
 // the entry's shown heal, regeneration and health-loss rates.
-void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank);
+void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
+                       SurvivalMemo& memo);
+
+// Every level difference and rank of a pass, in order. The memo serves the
+// passes of one entry's computation: a pass whose figures are those of the
+// last one keeps the breakdown that pass left.
+void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, SurvivalMemo& memo);
 
 } // namespace vt

@@ -13,6 +13,7 @@ namespace {
 class SurvivalModelTest : public EngineFixture {
   protected:
     int entry = 1;
+    SurvivalMemo memo{*ws, C};
 
     void SetUp() override {
         Comparison().Streakbreaker = false;
@@ -23,7 +24,10 @@ class SurvivalModelTest : public EngineFixture {
 
     ArchetypeResult& R() { return engine->Results[1][C][entry]; }
     BreakdownEntry& Cell(int L = 0, int rank = 0) { return engine->Breakdown[1][C][entry][L][rank]; }
-    void Evaluate(int L = 0, int rank = 0) { EvaluateRankLevel(*engine, C, 1, entry, 14, L, rank); }
+    void Evaluate(int L = 0, int rank = 0) {
+        memo.Use(R());
+        EvaluateRankLevel(*engine, C, 1, entry, 14, L, rank, memo);
+    }
 
     void ExpectSustain(double expected, int L = 0, int rank = 0) {
         for (int t = 0; t < DamageTypeCount; ++t) EXPECT_NEAR(Cell(L, rank).Sustain[t], expected, 1e-9) << t;
@@ -33,7 +37,7 @@ class SurvivalModelTest : public EngineFixture {
 TEST_F(SurvivalModelTest, HalfTheAttacksLandingDoublesTheSustain) {
     Evaluate();
     ExpectSustain(20);
-    EXPECT_EQ(HitFactor(*engine, C, R(), DefenceState{}, dtSmash, 0, 0), 2);
+    EXPECT_EQ(HitFactors(*engine, C, R(), DefenceState{}, 0, 0, memo.Chances)[dtSmash], 2);
     EXPECT_EQ(Cell().Sustain[AverageType], 0);
 }
 
@@ -114,7 +118,7 @@ TEST_F(SurvivalModelTest, ConstantStackDefenceCountsInEveryState) {
     R().StackBaseDefence[0].fill(0.2); // Energy Absorption's, without any special power
     Evaluate();
     ExpectSustain(10 / 0.3);
-    EXPECT_NEAR(HitFactor(*engine, C, R(), DefenceState{}, dtFire, 0, 0), 1 / 0.3, 1e-12);
+    EXPECT_NEAR(HitFactors(*engine, C, R(), DefenceState{}, 0, 0, memo.Chances)[dtFire], 1 / 0.3, 1e-12);
 }
 
 TEST_F(SurvivalModelTest, HitFactorTakesTheBetterDefencePerPosition) {
@@ -122,12 +126,13 @@ TEST_F(SurvivalModelTest, HitFactorTakesTheBetterDefencePerPosition) {
     R().MeleeDefence.fill(0.3);
     // Melee 0.7 at 0.2 to hit, ranged 0.2 and area 0.1 at 0.4.
     const double expected = 1 + 0.7 * (1 / 0.2 - 1) + 0.2 * (1 / 0.4 - 1) + 0.1 * (1 / 0.4 - 1);
-    EXPECT_NEAR(HitFactor(*engine, C, R(), DefenceState{}, dtSmash, 0, 0), expected, 1e-12);
+    EXPECT_NEAR(HitFactors(*engine, C, R(), DefenceState{}, 0, 0, memo.Chances)[dtSmash], expected, 1e-12);
 
     // Stacks count by the state's stack number.
     R().StackCount[0] = 2.5;
     R().StackTypedDefence[0][dtSmash] = 0.05;
-    const double three = HitFactor(*engine, C, R(), DefenceState{3, false, false}, dtSmash, 0, 0);
+    const double three =
+        HitFactors(*engine, C, R(), DefenceState{3, false, false}, 0, 0, memo.Chances)[dtSmash];
     EXPECT_NEAR(three, 1 + 0.7 * (1 / 0.2 - 1) + 0.3 * (1 / 0.25 - 1), 1e-12);
 }
 

@@ -1,0 +1,77 @@
+// What the power scan remembers over the passes of one entry's computation:
+// the timeline figures of its click powers and the hit chances of its powers.
+// Neither depends on the group size of a pass, so each pass of a cycled group
+// asks for the same ones; a remembered figure is the very number (and, for the
+// timeline, the very RestUse row) a fresh computation gives.
+#pragma once
+
+#include "engine/Accuracy.h"
+#include "engine/Timeline.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace vt {
+
+class ScanMemo {
+  public:
+    ScanMemo(Engine& engine, int c, int entry) : engine_(engine), c_(c), entry_(entry) {}
+
+    // BuffUptime, leaving its RestUse row in engine.RestUse.
+    double BuffUptime(bool always, double cycle, double dur) {
+        for (int i = 0; i < uptimeCount_; ++i) {
+            const Uptime& known = uptimes_[i];
+            if (known.Always == always && Same(known.Cycle, cycle) && Same(known.Duration, dur)) {
+                engine_.RestUse = known.RestUse;
+                return known.Share;
+            }
+        }
+        const double share = vt::BuffUptime(engine_, c_, always, cycle, dur);
+        if (uptimeCount_ < MaxUptimes)
+            uptimes_[uptimeCount_++] = {always, cycle, dur, share, engine_.RestUse};
+        return share;
+    }
+
+    double PlayerHitChance(int levelDiff, double accuracy) {
+        std::array<Hit, MaxHits>& hits = hits_[levelDiff];
+        int& count = hitCounts_[levelDiff];
+        for (int i = 0; i < count; ++i) {
+            if (Same(hits[i].Accuracy, accuracy)) return hits[i].Chance;
+        }
+        const double chance = vt::PlayerHitChance(engine_.Model, c_, entry_, levelDiff, accuracy);
+        if (count < MaxHits) hits[count++] = {accuracy, chance};
+        return chance;
+    }
+
+  private:
+    // The same bits: -0 and 0 are told apart, as the computation could.
+    static bool Same(double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+
+    static constexpr int MaxUptimes = 32;
+    static constexpr int MaxHits = 8;
+
+    struct Uptime {
+        bool Always;
+        double Cycle;
+        double Duration;
+        double Share;
+        RestRow RestUse;
+    };
+    struct Hit {
+        double Accuracy;
+        double Chance;
+    };
+
+    Engine& engine_;
+    const int c_;
+    const int entry_;
+    std::array<Uptime, MaxUptimes> uptimes_{};
+    int uptimeCount_ = 0;
+    std::array<std::array<Hit, MaxHits>, LevelDiffCount> hits_{};
+    std::array<int, LevelDiffCount> hitCounts_{};
+};
+
+} // namespace vt
