@@ -1,6 +1,7 @@
 #include "windows/ForumExport.h"
 
 #include "common/NumberText.h"
+#include "model/EnhanceValues.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
 #include "persistence/UpdateCheck.h"
@@ -73,8 +74,8 @@ std::string ListedPowerName(int powerIndex) {
     return name.substr(0, open == 0 ? 0 : open - 1);
 }
 
-// What one comparison's settings are: the export writes them once when both
-// comparisons agree on every value it shows.
+// Both comparisons' settings are written once when they agree on every value
+// the block shows; the Kheldian values count only while a Kheldian is exported.
 bool SharedSettings(const ComparisonRecord& a, const ComparisonRecord& b, bool kheldian, bool warshade) {
     return a.PlayerLevel == b.PlayerLevel && a.Origin == b.Origin && a.ResultType == b.ResultType &&
            a.Hesitation == b.Hesitation && a.MinimumHealth == b.MinimumHealth &&
@@ -249,19 +250,16 @@ class ForumWriter {
         if (!wrote) Add("-");
     }
 
-    const EnhSetRecord* Set(int c, int grade, int index) const {
-        if (grade == egHO && index >= 1 && index <= HOSetCount) return &ws_.HOSets[c][index];
-        if (grade == egIO && index >= 1 && index <= IOSetCount) return &ws_.IOSets[c][index];
-        return nullptr;
+    static EnhSlotRecord SlotOf(const EnhancementEntry& e) {
+        return {e.Class, e.Grade, 0, e.SetIndex, e.Option};
     }
-    std::string SetName(int c, int grade, int index) const {
-        const EnhSetRecord* set = Set(c, grade, index);
+    std::string SetName(int c, const EnhancementEntry& e) const {
+        const EnhSetRecord* set = SlotSet(ws_, c, SlotOf(e));
         return set != nullptr ? set->Name : std::string();
     }
-    std::string OptionName(int c, int grade, int index, int option) const {
-        const EnhSetRecord* set = Set(c, grade, index);
-        return set != nullptr && option >= 1 && option <= OptionCount ? set->Options[option].Option
-                                                                      : std::string();
+    std::string OptionName(int c, const EnhancementEntry& e) const {
+        const EnhOptRecord* piece = SlotPiece(ws_, c, SlotOf(e));
+        return piece != nullptr ? piece->Option : std::string();
     }
 
     std::string EntriesText(int c, const EnhancementEntries& entries) const {
@@ -282,11 +280,10 @@ class ForumWriter {
                 text += shortName + "[/b](SO";
                 break;
             case egHO:
-                text += OptionName(c, e.Grade, e.SetIndex, e.Option) + "[/b](HO";
+                text += OptionName(c, e) + "[/b](HO";
                 break;
             case egIO:
-                text += e.SetIndex > LastCommonIOSet ? SetName(c, e.Grade, e.SetIndex) + "[/b](" +
-                                                           OptionName(c, e.Grade, e.SetIndex, e.Option)
+                text += e.SetIndex > LastCommonIOSet ? SetName(c, e) + "[/b](" + OptionName(c, e)
                                                      : shortName + "[/b](IO";
                 break;
             default:
@@ -299,8 +296,8 @@ class ForumWriter {
     }
 
     std::string BonusText(int c, const EnhancementEntry& e) const {
-        const std::string set = "[b]" + SetName(c, e.Grade, e.SetIndex) + "[/b](";
-        return set + (e.Option != 0 ? OptionName(c, e.Grade, e.SetIndex, e.Option) : Number(e.Count)) + "), ";
+        const std::string set = "[b]" + SetName(c, e) + "[/b](";
+        return set + (e.Option != 0 ? OptionName(c, e) : Number(e.Count)) + "), ";
     }
 
     void ResultsSection() {
