@@ -7,7 +7,9 @@ namespace vt {
 
 MissionShape GetMissionShape(const ComparisonRecord& comparison) {
     MissionShape shape;
-    shape.Fights = comparison.ResultType == rtMission ? comparison.Groups : 1;
+    // The settings allow 1..20 groups, and the rest rows hold no more; a file
+    // that says otherwise is read the way the settings would correct it.
+    shape.Fights = comparison.ResultType == rtMission ? std::clamp(comparison.Groups, 1, MaxFights) : 1;
     shape.FightLength = comparison.FightDuration;
     if (comparison.ResultType == rtAlpha) shape.FightLength = 1.0;
     if (comparison.ResultType == rtPostAlpha) shape.FightLength = double(comparison.FightDuration) - 1;

@@ -179,11 +179,23 @@ TEST_F(TimelineTest, RestRechargedWhileRestingIsReadyAtOnce) {
 }
 
 TEST_F(TimelineTest, BrokenSettingsAndPowersNeitherHangNorWriteOutsideTheRow) {
-    Comparison().Groups = 5000;    // beyond the rests the row holds
+    // More groups than the settings allow count as the most they allow, and
+    // none as one.
+    Comparison().Groups = 20;
     RestTimeline(*engine, C, 100); // rests of 34, 14 and 0 s in turn
     EXPECT_EQ(engine->RestUse[19], 34);
-    EXPECT_EQ(engine->RestUse[20], 14);
-    EXPECT_GT(BuffUptime(*engine, C, false, 100, 50), 0.5);
+    const RestRow twenty = engine->RestUse;
+    for (int groups : {21, 5000}) {
+        Comparison().Groups = groups;
+        EXPECT_EQ(GetMissionShape(Comparison()).Fights, 20);
+        RestTimeline(*engine, C, 100);
+        EXPECT_EQ(engine->RestUse, twenty);
+    }
+    for (int groups : {0, -3}) {
+        Comparison().Groups = groups;
+        EXPECT_EQ(GetMissionShape(Comparison()).Fights, 1);
+        EXPECT_DOUBLE_EQ(BuffUptime(*engine, C, false, 100, 20), 0.5); // 20 s of the one 40 s fight
+    }
 
     Comparison().Groups = 10;
     EXPECT_TRUE(std::isnan(BuffUptime(*engine, C, false, 0, 0))); // 0 / 0
