@@ -1,0 +1,19 @@
+// The archive decompressor (both methods) on arbitrary bytes: it either
+// succeeds or fails with a message and leaves no output behind.
+#include "FuzzInput.h"
+#include "updater/Codec.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto input = vt::fuzz::InputFile("input.cmp", data, size);
+    const auto output = vt::fuzz::ScratchFolder() / "output";
+    const vt::CodecResult result = vt::DecompressFile(input, output);
+    std::error_code ec;
+    if (!result.ok && (result.error.empty() || std::filesystem::exists(output, ec))) std::abort();
+    if (result.ok &&
+        static_cast<std::uintmax_t>(result.bytesWritten) != std::filesystem::file_size(output, ec))
+        std::abort();
+    std::filesystem::remove(output, ec);
+    return 0;
+}
