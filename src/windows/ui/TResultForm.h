@@ -1,0 +1,92 @@
+// The Results window: the sustainable damage of every shown archetype of both
+// comparisons as an outline, the headings over its value columns and the
+// panel that picks which archetypes are shown. The rows come from the engine's
+// result rows; the window only keeps the outline in step with them and draws.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ResultRows.h"
+#include "windows/ResultView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QTimer;
+
+namespace vt {
+
+class ResultTree;
+class TCoHBevelLabel;
+class TCoHButton;
+class TCoHCheckBox;
+class TCoHGroupBox;
+
+class TResultForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // selection is the preferences' result selection; it outlives the window.
+    // mainForm places the window on its first show and owns it.
+    TResultForm(const Engine& engine, ResultSelectionFlags& selection, QWidget* mainForm);
+    ~TResultForm() override;
+
+    // The outline's part of BuildTree. A build that is not forced while the
+    // window is hidden only marks the outline stale; the next show rebuilds it.
+    void Rebuild(bool forced);
+    bool ResultTreeStale() const { return content_.Stale(); }
+
+    // The program's BuildTree, which also refreshes the other result windows;
+    // the window calls it (not forced) when its selection changes and when it
+    // is shown stale. Until one is set it rebuilds only its own outline.
+    void SetBuildTree(std::function<void(bool forced)> buildTree);
+
+    ResultTree* Tree() const { return tree_; }
+    QWidget* SelectionPanel() const { return selectionPanel_; }
+    TCoHCheckBox* ArchetypeBox(int entry) const { return archetypeBoxes_[entry]; }
+    TCoHButton* SetAllButton(ResultSide side) const;
+    TCoHButton* ClearAllButton(ResultSide side) const;
+    TCoHButton* SelectionButton() const { return selectionButton_; }
+
+  signals:
+    // The window was closed: its "Results" menu entry is no longer ticked.
+    void Closed();
+    // The mouse moved over the window, off every power of the main window.
+    void MouseLeftPowers();
+    // A key pressed in the window, for the power details window's shortcuts.
+    void ShortcutKey(int key, Qt::KeyboardModifiers modifiers);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildTree();
+    void ArchetypeClick(int entry);
+    void SideSelectionClick(ResultSide side, bool selected);
+    void PlaceHeadings();
+    void ResizeTimerTimer();
+
+    const Engine& engine_;
+    ResultSelectionFlags& selection_;
+    QWidget* mainForm_;
+    std::function<void(bool)> buildTree_;
+    ResultTreeContent content_;
+    bool firstShow_ = true;
+    bool selectionUpdating_ = false;
+
+    ResultTree* tree_ = nullptr;
+    TCoHBevelLabel* selectionBorder_ = nullptr;
+    TCoHButton* selectionButton_ = nullptr;
+    OneBased<TCoHBevelLabel*, ResultHeadingCount> headings_{};
+    TCoHBevelLabel* scrollBarCap_ = nullptr;
+    QWidget* selectionPanel_ = nullptr;
+    OneBased<TCoHCheckBox*, MainArchetypeCount> archetypeBoxes_{};
+    TCoHButton* sideButtons_[2][2] = {}; // [side][0 Set All, 1 Clear All]
+    QTimer* resizeTimer_ = nullptr;
+};
+
+} // namespace vt
