@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -43,17 +44,26 @@ std::optional<double> ParseFloat(std::string_view text) {
 }
 
 std::string FormatFloat(double value) {
+    if (!std::isfinite(value)) return FormatFixed(value, 0);
     std::array<char, 64> buffer{};
-    for (int precision = 1; precision <= 15; ++precision) {
+    const auto format = [&](int precision) {
         const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                              std::chars_format::general, precision);
-        if (ec != std::errc()) break;
-        std::string text(buffer.data(), end);
+        return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+    };
+    // The fewest significant digits (at most 15) that read back to value...
+    int digits = 1;
+    for (; digits < 15; ++digits) {
+        const std::string text = format(digits);
         double back = 0;
         std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == value || precision == 15) return text;
+        if (back == value) break;
     }
-    return "0";
+    // ...but a whole part of up to 15 digits is written out, never as "3e+01".
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e15)
+        digits = std::max(digits, static_cast<int>(std::floor(std::log10(magnitude))) + 1);
+    return format(digits);
 }
 
 std::string FormatFixed(double value, int decimals) {

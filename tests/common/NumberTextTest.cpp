@@ -25,6 +25,12 @@ TEST(NumberText, ParsesWholeTextOnly) {
 TEST(NumberText, FormatsShortestAndFixed) {
     EXPECT_EQ(FormatFloat(0.35), "0.35");
     EXPECT_EQ(FormatFloat(1.0), "1");
+    EXPECT_EQ(FormatFloat(30.0), "30");
+    EXPECT_EQ(FormatFloat(1200.0), "1200");
+    EXPECT_EQ(FormatFloat(99.5), "99.5");
+    EXPECT_EQ(FormatFloat(0.0), "0");
+    EXPECT_EQ(FormatFloat(0.0001), "0.0001");
+    EXPECT_EQ(FormatFloat(1e20), "1e+20");
     EXPECT_EQ(FormatFloat(-2.5), "-2.5");
     EXPECT_EQ(FormatFloat(0.1 + 0.2), "0.3"); // never more than 15 significant digits
     EXPECT_EQ(FormatFloat(1.0 / 3.0), "0.333333333333333");
