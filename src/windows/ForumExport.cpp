@@ -52,14 +52,6 @@ std::string Number(long long n) {
     return std::to_string(n);
 }
 
-// The shortest general form with up to 15 significant digits: 30 for 0.3 x 100.
-std::string General(double x) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
-    return ec == std::errc() ? std::string(buffer.data(), end) : std::string();
-}
-
 template <std::size_t N> std::string_view NameAt(const std::array<std::string_view, N>& names, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < N ? names[static_cast<std::size_t>(i)]
                                                      : std::string_view();
@@ -139,7 +131,7 @@ class ForumWriter {
         }
         Add("Player Level:[b] " + Number(r.PlayerLevel) + "[/b]");
         Add("Player Origin:[b] " + std::string(NameAt(OriginNames, r.Origin)) + "[/b]");
-        Add("Minimum Health:[b] " + General(r.MinimumHealth * 100) + "%[/b]");
+        Add("Minimum Health:[b] " + FormatFloat(r.MinimumHealth * 100) + "%[/b]");
         switch (r.ResultType) {
         case rtMission:
             Add("Result Type:[b] Mission[/b]");
