@@ -8,7 +8,6 @@
 #include "windows/EnhancementEntries.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
