@@ -137,6 +137,7 @@ class RowWalk {
   private:
     ResultRow& Push(int slot, int parent, int depth, RowKind kind) {
         rows_.push_back(ResultRow{slot, parent, depth, kind, {}});
+        rows_.back().Text.reserve(112); // a label and nine figures
         return rows_.back();
     }
 
@@ -257,6 +258,7 @@ std::string FormatFigure(double value) {
 
 ResultRows BuildResultRows(const Engine& engine, const ResultSelectionFlags& selection) {
     ResultRows rows;
+    rows.reserve(2 * (1 + MainArchetypeCount * 64));
     RowWalk walk(rows);
     for (int c = 1; c <= 2; ++c) {
         const int title = walk.Group(-1, 1, true, engine.Model.Comparisons[c].Title, RowKind::Title);

@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace vt {
@@ -29,9 +30,10 @@ class HitChanceCache {
             ((bits ^ static_cast<std::uint64_t>(cell)) * 0x9E3779B97F4A7C15ull) >> (64 - SizeBits);
         for (int probe = 0; probe < MaxProbes; ++probe, index = (index + 1) & (Size - 1)) {
             Slot& slot = slots_[index];
-            if (slot.Cell == cell && slot.Bits == bits) return slot.Chance;
-            if (slot.Cell == 0) {
-                slot = {bits, cell, EnemyHitChance(ws_, c_, rank, levelDiff, defence)};
+            if (cells_[index] == cell && slot.Bits == bits) return slot.Chance;
+            if (cells_[index] == 0) {
+                cells_[index] = static_cast<std::uint8_t>(cell);
+                slot = {bits, EnemyHitChance(ws_, c_, rank, levelDiff, defence)};
                 return slot.Chance;
             }
         }
@@ -44,78 +46,64 @@ class HitChanceCache {
     static constexpr int MaxProbes = 8;
 
     struct Slot {
-        std::uint64_t Bits = 0;
-        int Cell = 0;
-        double Chance = 0;
+        std::uint64_t Bits;
+        double Chance;
     };
 
     const Workspace& ws_;
     const int c_;
-    std::array<Slot, Size> slots_{};
+    // Which rank and level difference a slot holds, 0 for none; a slot is
+    // read only once it is taken, so only this needs clearing.
+    std::array<std::uint8_t, Size> cells_{};
+    std::array<Slot, Size> slots_;
 };
+
+namespace memo {
+
+// The same bits: a remembered figure is reused only for the very same input.
+template <class T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Everything of a result the hit factors depend on.
-struct DefenceInputs {
-    TypeVector TypedDefence{}, ScalingDefence{}, SpecialTypedDefence{};
-    TypeVector MeleeDefence{}, RangedDefence{}, AoEDefence{};
-    TypeVector SpecialMeleeDefence{}, SpecialRangedDefence{}, SpecialAoEDefence{};
-    LevelVectors StackTypedDefence{}, StackBaseDefence{};
-    LevelVectors StackMeleeDefence{}, StackRangedDefence{}, StackAoEDefence{};
-    LevelVectors ToHitDebuffAura{}, FearToHitDebuff{};
-    LevelValues StackCount{}, StackFirst{};
-    bool ToHitResistFlag = false;
+inline bool SameDefences(const ArchetypeResult& a, const ArchetypeResult& b) {
+    return Same(a.TypedDefence, b.TypedDefence) && Same(a.ScalingDefence, b.ScalingDefence) &&
+           Same(a.SpecialTypedDefence, b.SpecialTypedDefence) && Same(a.MeleeDefence, b.MeleeDefence) &&
+           Same(a.RangedDefence, b.RangedDefence) && Same(a.AoEDefence, b.AoEDefence) &&
+           Same(a.SpecialMeleeDefence, b.SpecialMeleeDefence) &&
+           Same(a.SpecialRangedDefence, b.SpecialRangedDefence) &&
+           Same(a.SpecialAoEDefence, b.SpecialAoEDefence) && Same(a.StackTypedDefence, b.StackTypedDefence) &&
+           Same(a.StackBaseDefence, b.StackBaseDefence) && Same(a.StackMeleeDefence, b.StackMeleeDefence) &&
+           Same(a.StackRangedDefence, b.StackRangedDefence) && Same(a.StackAoEDefence, b.StackAoEDefence) &&
+           Same(a.ToHitDebuffAura, b.ToHitDebuffAura) && Same(a.FearToHitDebuff, b.FearToHitDebuff) &&
+           Same(a.StackCount, b.StackCount) && Same(a.StackFirst, b.StackFirst) &&
+           a.ToHitResistFlag == b.ToHitResistFlag;
+}
 
-    explicit DefenceInputs(const ArchetypeResult& r)
-        : TypedDefence(r.TypedDefence), ScalingDefence(r.ScalingDefence),
-          SpecialTypedDefence(r.SpecialTypedDefence), MeleeDefence(r.MeleeDefence),
-          RangedDefence(r.RangedDefence), AoEDefence(r.AoEDefence),
-          SpecialMeleeDefence(r.SpecialMeleeDefence), SpecialRangedDefence(r.SpecialRangedDefence),
-          SpecialAoEDefence(r.SpecialAoEDefence), StackTypedDefence(r.StackTypedDefence),
-          StackBaseDefence(r.StackBaseDefence), StackMeleeDefence(r.StackMeleeDefence),
-          StackRangedDefence(r.StackRangedDefence), StackAoEDefence(r.StackAoEDefence),
-          ToHitDebuffAura(r.ToHitDebuffAura), FearToHitDebuff(r.FearToHitDebuff), StackCount(r.StackCount),
-          StackFirst(r.StackFirst), ToHitResistFlag(r.ToHitResistFlag) {}
-    bool operator==(const DefenceInputs&) const = default;
-};
+// Everything else a pass's evaluation reads from a result.
+inline bool SamePassFigures(const ArchetypeResult& a, const ArchetypeResult& b) {
+    return Same(a.HealRate, b.HealRate) && Same(a.RegenRate, b.RegenRate) &&
+           Same(a.HealthLossRate, b.HealthLossRate) &&
+           Same(a.SpecialHealthLossRate, b.SpecialHealthLossRate) && a.SpecialPower == b.SpecialPower &&
+           Same(a.SpecialHealth, b.SpecialHealth) && Same(a.Resistance, b.Resistance) &&
+           Same(a.SpecialResistance, b.SpecialResistance) && Same(a.StackOpening, b.StackOpening) &&
+           Same(a.SpecialUptime, b.SpecialUptime) && Same(a.AuraShare, b.AuraShare) &&
+           Same(a.FearedMinions, b.FearedMinions) && Same(a.FearedLieutenants, b.FearedLieutenants) &&
+           Same(a.EnemiesAffected, b.EnemiesAffected) && Same(a.EnemyDamageDebuff, b.EnemyDamageDebuff) &&
+           Same(a.EnemyRechargeDebuff, b.EnemyRechargeDebuff) &&
+           Same(a.EnemyRechargeProc, b.EnemyRechargeProc) &&
+           Same(a.EnemyRechargeProcShare, b.EnemyRechargeProcShare);
+}
 
-// Everything else a pass's evaluation reads: with the defences, the figures
-// that decide its results.
-struct PassInputs {
-    LevelValues HealRate{};
-    double RegenRate = 0, HealthLossRate = 0, SpecialHealthLossRate = 0;
-    int SpecialPower = 0;
-    double SpecialHealth = 0;
-    TypeVector Resistance{};
-    LevelVectors SpecialResistance{};
-    LevelValues StackOpening{}, SpecialUptime{};
-    double AuraShare = 0;
-    LevelValues FearedMinions{}, FearedLieutenants{};
-    double EnemiesAffected = 0;
-    LevelVectors EnemyDamageDebuff{}, EnemyRechargeDebuff{};
-    double EnemyRechargeProc = 0, EnemyRechargeProcShare = 0;
-    int GroupSize = 0; // counts only with feared enemies
-    bool ArmourAvailable = false;
-
-    PassInputs(const ArchetypeResult& r, int g, bool armourAvailable)
-        : HealRate(r.HealRate), RegenRate(r.RegenRate), HealthLossRate(r.HealthLossRate),
-          SpecialHealthLossRate(r.SpecialHealthLossRate), SpecialPower(r.SpecialPower),
-          SpecialHealth(r.SpecialHealth), Resistance(r.Resistance), SpecialResistance(r.SpecialResistance),
-          StackOpening(r.StackOpening), SpecialUptime(r.SpecialUptime), AuraShare(r.AuraShare),
-          FearedMinions(r.FearedMinions), FearedLieutenants(r.FearedLieutenants),
-          EnemiesAffected(r.EnemiesAffected), EnemyDamageDebuff(r.EnemyDamageDebuff),
-          EnemyRechargeDebuff(r.EnemyRechargeDebuff), EnemyRechargeProc(r.EnemyRechargeProc),
-          EnemyRechargeProcShare(r.EnemyRechargeProcShare), GroupSize(Feared(r) ? g : 0),
-          ArmourAvailable(armourAvailable) {}
-    bool operator==(const PassInputs&) const = default;
-
-  private:
-    static bool Feared(const ArchetypeResult& r) {
-        for (int L = 0; L < LevelDiffCount; ++L) {
-            if (r.FearedMinions[L] != 0 || r.FearedLieutenants[L] != 0) return true;
-        }
-        return false;
+// The group size counts only where enemies are feared.
+inline int GroupSizeThatCounts(const ArchetypeResult& r, int g) {
+    for (int L = 0; L < LevelDiffCount; ++L) {
+        if (r.FearedMinions[L] != 0 || r.FearedLieutenants[L] != 0) return g;
     }
-};
+    return 0;
+}
+
+} // namespace memo
 
 inline constexpr int DefenceStateCount = 12;
 using TypeFactors = std::array<double, DamageTypeCount>;
@@ -129,18 +117,22 @@ class SurvivalMemo {
     // whose breakdown cells are then this pass's results already. Remembers
     // this pass's figures either way.
     bool SameAsLastPass(const ArchetypeResult& result, int g, bool armourAvailable) {
-        const PassInputs inputs(result, g, armourAvailable);
-        const bool same = defences_ && pass_ && *pass_ == inputs && *defences_ == DefenceInputs(result);
-        pass_.emplace(inputs);
+        const int groupSize = memo::GroupSizeThatCounts(result, g);
+        const bool same = pass_ && passGroupSize_ == groupSize && passArmour_ == armourAvailable &&
+                          memo::SamePassFigures(*pass_, result) && memo::SameDefences(*pass_, result);
+        if (!same) {
+            pass_ = result;
+            passGroupSize_ = groupSize;
+            passArmour_ = armourAvailable;
+        }
         return same;
     }
 
     // Keeps the remembered hit factors only while the result's defences are
     // those they were worked out for; call before a pass is evaluated.
     void Use(const ArchetypeResult& result) {
-        const DefenceInputs inputs(result);
-        if (defences_ && *defences_ == inputs) return;
-        defences_.emplace(inputs);
+        if (defences_ && memo::SameDefences(*defences_, result)) return;
+        defences_ = result;
         known_.fill(false);
     }
 
@@ -164,10 +156,13 @@ class SurvivalMemo {
     }
     static constexpr int Cells = DefenceStateCount * LevelDiffCount * RankCount;
 
-    std::optional<DefenceInputs> defences_;
-    std::optional<PassInputs> pass_;
+    // The results whose figures are remembered (only some of their fields count).
+    std::optional<ArchetypeResult> defences_;
+    std::optional<ArchetypeResult> pass_;
+    int passGroupSize_ = 0;
+    bool passArmour_ = false;
     std::array<bool, Cells> known_{};
-    std::array<TypeFactors, Cells> factors_{};
+    std::array<TypeFactors, Cells> factors_; // read only where known_
 };
 
 } // namespace vt
