@@ -139,33 +139,59 @@ TEST_F(ATResultsTest, OnlyTheLastTimedHealthPowerCounts) {
     EXPECT_DOUBLE_EQ(R(StoneTanker).TimedHealthBonus, 0.1);
 }
 
+// Each pass of a cycled group is the computation at that group size, weighted
+// by the size; passes that come out alike (and those that do not) must give
+// exactly what separate computations give.
 TEST_F(ATResultsTest, CycledGroupsWeighEachPassByItsSize) {
-    Use(StoneTanker, 1, 1, [](PowerRecord& p) { p.RegenPV = 0.1; }); // the sustain grows with the group
-    Comparison().GroupSize = 3;
-    EntryBreakdown pass[4];
-    for (int g = 1; g <= 3; ++g) {
-        Comparison().GroupSize = g;
-        Compute(StoneTanker);
-        pass[g] = engine->Breakdown[1][C][StoneTanker];
-    }
-    ASSERT_NE(pass[1][0][0].Sustain[dtSmash], pass[3][0][0].Sustain[dtSmash]);
+    constexpr int InvulnTanker = 5;
+    struct Case {
+        const char* name;
+        int entry, column, position;
+        std::function<void(PowerRecord&)> values;
+        bool changesWithTheGroup;
+    };
+    const Case cases[] = {
+        {"regeneration per enemy", StoneTanker, 1, 1, [](PowerRecord& p) { p.RegenPV = 0.1; }, true},
+        {"defence per enemy up to two", InvulnTanker, 1, 7,
+         [](PowerRecord& p) {
+             p.DPVDefence.fill(0.02);
+             p.Cap = 2;
+         },
+         true},
+        {"nothing per enemy", StoneTanker, 1, 2, [](PowerRecord& p) { p.Resistance.fill(0.2); }, false},
+    };
+    constexpr int G = 4;
+    for (const Case& c : cases) {
+        ws->Build[C] = {};
+        ApplyDefaultLayout(ws->Build[C]);
+        Use(c.entry, c.column, c.position, c.values);
+        Comparison().CycleGroups = false;
+        EntryBreakdown pass[G + 1];
+        for (int g = 1; g <= G; ++g) {
+            Comparison().GroupSize = g;
+            Compute(c.entry);
+            pass[g] = engine->Breakdown[1][C][c.entry];
+        }
+        EXPECT_EQ(pass[1][0][0].Sustain[dtSmash] != pass[G][0][0].Sustain[dtSmash], c.changesWithTheGroup)
+            << c.name;
 
-    Comparison().CycleGroups = true;
-    Compute(StoneTanker);
-    const EntryBreakdown& cycled = engine->Breakdown[1][C][StoneTanker];
-    for (int L = 0; L < LevelDiffCount; ++L) {
-        for (int r = 0; r < RankCount; ++r) {
-            for (int t = 0; t < DamageTypeCount; ++t) {
-                double expected = 1 / 6.0 * pass[1][L][r].Sustain[t];
-                expected += 2 / 6.0 * pass[2][L][r].Sustain[t];
-                expected += 3 / 6.0 * pass[3][L][r].Sustain[t];
-                EXPECT_EQ(cycled[L][r].Sustain[t], expected);
+        Comparison().CycleGroups = true;
+        Compute(c.entry);
+        const EntryBreakdown& cycled = engine->Breakdown[1][C][c.entry];
+        for (int L = 0; L < LevelDiffCount; ++L) {
+            for (int r = 0; r < RankCount; ++r) {
+                for (int t = 0; t < DamageTypeCount; ++t) {
+                    double expected = 1 / 10.0 * pass[1][L][r].Sustain[t];
+                    for (int g = 2; g <= G; ++g) expected += g / 10.0 * pass[g][L][r].Sustain[t];
+                    ASSERT_EQ(cycled[L][r].Sustain[t], expected)
+                        << c.name << " " << L << " " << r << " " << t;
+                }
             }
         }
+        // The final record is the last pass's.
+        EXPECT_EQ(R(c.entry).HealthLossRateShown, engine->Results[2][C][c.entry].HealthLossRateShown);
     }
-    // The final record is the last pass's.
-    EXPECT_EQ(R(StoneTanker).Regeneration, engine->Results[2][C][StoneTanker].Regeneration);
-    EXPECT_DOUBLE_EQ(R(StoneTanker).Regeneration, 3 * 0.75 * 0.1);
+    EXPECT_DOUBLE_EQ(R(StoneTanker).Resistance[dtFire], 0.2);
 }
 
 TEST_F(ATResultsTest, FearAuraCoverageFollowsThePulses) {
