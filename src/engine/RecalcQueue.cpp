@@ -7,8 +7,11 @@
 namespace vt {
 
 std::string RequestText(const RecalcRequest& request) {
-    return std::string(request.Support ? "S" : " ") + std::to_string(request.Comparison) + "-" +
-           std::to_string(request.Entry);
+    std::string text(1, request.Support ? 'S' : ' ');
+    text += std::to_string(request.Comparison);
+    text += '-';
+    text += std::to_string(request.Entry);
+    return text;
 }
 
 std::optional<RecalcRequest> ParseRequest(std::string_view text) {

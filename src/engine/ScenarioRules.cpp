@@ -1,5 +1,6 @@
 #include "engine/ScenarioRules.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vt {
@@ -21,7 +22,9 @@ void CorrectControls(ScenarioControls& controls) {
 }
 
 std::string GroupTotalText(int ratioTotal) {
-    return " " + std::to_string(ratioTotal);
+    char text[16] = {' '};
+    const auto end = std::to_chars(text + 1, text + sizeof text, ratioTotal).ptr;
+    return std::string(text, end);
 }
 
 GreyedControls GreyAfterChange(bool alpha) {
