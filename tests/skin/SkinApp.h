@@ -12,8 +12,10 @@ inline QApplication& SkinApp() {
     static int argc = 1;
     static char name[] = "skin_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down among the other static destructors at
+    // exit crashes it, and the process ends anyway.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class SkinTest : public ::testing::Test {
