@@ -1,0 +1,49 @@
+// The program: the application title, the loading strip, the windows in their
+// order, and the lock that tells the updater the program is running.
+#include "common/ProgramLock.h"
+#include "common/ui/QtHttpClient.h"
+#include "editor/MainWindowTexts.h"
+#include "editor/ui/TMainForm.h"
+#include "editor/ui/WindowServices.h"
+#include "persistence/Preferences.h"
+#include "persistence/ui/LoadingWindow.h"
+#include "skin/Fonts.h"
+#include "skin/PictureLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTime>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QString::fromLatin1(
+        vt::ApplicationTitle.data(), static_cast<qsizetype>(vt::ApplicationTitle.size())));
+    QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    vt::LoadProgramFonts();
+    QApplication::setFont(vt::ProgramFont());
+
+    const QString folder = QCoreApplication::applicationDirPath();
+    // Held for the whole run; a lock left by a crashed run is taken over. A
+    // second copy of the program runs without it, the first still holds it.
+    QLockFile lock(QDir(folder).filePath(QString::fromLatin1(
+        vt::kProgramLockName.data(), static_cast<qsizetype>(vt::kProgramLockName.size()))));
+    lock.setStaleLockTime(0);
+    lock.tryLock(0);
+
+    vt::PictureLibrary& library = vt::PictureLibrary::Program();
+    vt::LoadingWindow loading(library, QTime::currentTime().msec());
+    loading.show();
+    QApplication::processEvents();
+
+    const std::filesystem::path programFolder = folder.toStdString();
+    vt::TMainForm mainForm(programFolder, vt::DesktopServices(), library);
+    mainForm.SetPreferencesFile(vt::PreferencesPath(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()));
+    vt::QtHttpClient http;
+    mainForm.SetHttpClient(&http);
+    mainForm.OnStartupDone = [&loading] { loading.close(); };
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,181 @@
+// The main window: comparison tabs, the name box, the archetype bar, the power
+// grid, the tray, the settings column, the menus and the status bar. It turns
+// events into calls on the build editor, the tray, the bulk operations, the
+// scenario rules and the comparison files, and draws what they answer.
+#pragma once
+
+#include "editor/BuildEditor.h"
+#include "editor/BulkOperations.h"
+#include "editor/EditorView.h"
+#include "editor/SelectionTray.h"
+#include "editor/ui/WindowServices.h"
+#include "engine/Engine.h"
+#include "engine/RecalcQueue.h"
+#include "model/Workspace.h"
+#include "persistence/Preferences.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabBar;
+class QTimer;
+
+namespace vt {
+
+class PictureLibrary;
+class PowerGrid;
+class SettingsPanel;
+class TAboutForm;
+class TCoHRadioButton;
+class TResultForm;
+class TrayWidget;
+class HttpClient;
+struct GridName;
+
+// What the pointer is over, for the power and enhancement detail windows.
+struct HoverState {
+    int HoverPower = 0; // power index; 0 = none
+    bool IsSlot = false;
+    EnhSlotRecord HoverSlot;
+    OneBased<EnhSlotRecord, EnhSlotCount> HoverSlots{};
+};
+
+class TMainForm : public QMainWindow, public EditorView {
+  public:
+    // programFolder holds the data files and System.cohini (or its fallback).
+    TMainForm(std::filesystem::path programFolder, WindowServices services, PictureLibrary& library,
+              QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Workspace& Model() { return *ws_; }
+    Engine& Results() { return *engine_; }
+    RecalcQueue& Queue() { return queue_; }
+    SelectionTray& Tray() { return tray_; }
+    Preferences& Prefs() { return prefs_; }
+    const HoverState& Hover() const { return hover_; }
+
+    // Where System.cohini is read and written; the program folder unless set.
+    void SetPreferencesFile(std::filesystem::path file) { preferencesFile_ = std::move(file); }
+    // The HTTP client of the start-up update check.
+    void SetHttpClient(HttpClient* http) { http_ = http; }
+    // Runs once the first show has opened and computed both comparisons.
+    std::function<void()> OnStartupDone;
+
+    // One tick of the result timer: what the 250 ms timer does.
+    void ResultTimerTimer();
+    // The result windows' refresh after a batch of computations.
+    void BuildTree(bool forced);
+    int BuildTreeCount() const { return buildTreeCount_; }
+
+    void SaveSet(bool dialog);
+    bool LoadSet(bool interactive, const std::string& path = {});
+    void LoadItemClick(int n);
+
+    PowerGrid* Grid() const { return grid_; }
+    TrayWidget* TrayView() const { return trayWidget_; }
+    SettingsPanel* Settings() const { return settings_; }
+    TResultForm* ResultForm() const { return resultForm_; }
+    QTabBar* Tabs() const { return tabs_; }
+    QTimer* ResultTimer() const { return resultTimer_; }
+    QLabel* StatusPanel(int n) const { return statusPanels_[n]; }
+    QAction* Action(const QString& name) const;
+
+    // EditorView
+    void ApplyGridLook(int at) override;
+    void DrawPower(int column, int position, const PowerPicture& picture) override;
+    void DrawSlot(int column, int position, int slot, const SlotPicture& picture) override;
+    void DrawIOSet(int column, int position, const MarkerPicture& marker) override;
+    void DrawTitles(int at) override;
+    void UpdateSettings() override;
+    void MenuTidy() override;
+    void ShowSlotCounts(const std::string& used, const std::string& available) override;
+    void RefreshAfterBuild() override;
+    void ClearHoveredSlot() override;
+    void RefreshPowerWindow() override;
+    void RefreshEnhancementWindow() override;
+    void ShowInformation(const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& text) override;
+    void DrawTrayIcon(TrayRow row, int n, const TrayIconPicture& picture) override;
+    void ShowSetPanel(bool setPanel) override;
+    void SelectLevelItem(int item) override;
+    void FillOptionList(const std::vector<std::string>& rows) override;
+    void SelectOptionRow(int row) override;
+    void DrawSetPanel(const SetPanel& panel) override;
+    void FocusOptionList() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildWindow();
+    void BuildMenus();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    int ChosenEntry() const;
+    bool SupportChosen() const;
+    void PowersetChange();
+    void SettingsChange();
+    void ResetClick(bool preferences);
+    void LoadPowersClick();
+    void ComparisonNameChange(const QString& text);
+    void ShareSupportClick();
+    void RecentMenu();
+    void GridPress(const GridName& at, const QPoint& point, Qt::MouseButton button);
+    void GridRelease(const GridName& at, Qt::MouseButton button);
+    void MousePower(const GridName* at);
+    void HelpClick();
+    void ShowOutcome(int kind, const std::string& message);
+    void StatusHint(QObject* watched);
+
+    std::filesystem::path programFolder_;
+    std::filesystem::path preferencesFile_;
+    WindowServices services_;
+    PictureLibrary& library_;
+    HttpClient* http_ = nullptr;
+
+    std::unique_ptr<Workspace> ws_ = MakeWorkspace();
+    Preferences prefs_;
+    std::unique_ptr<Engine> engine_;
+    RecalcQueue queue_;
+    SelectionTray tray_;
+    BuildEditor editor_;
+    BulkOperations bulk_;
+    HoverState hover_;
+
+    bool settingsUpdating_ = false;
+    bool askOnClose_ = true;
+    bool updateCheckPending_ = false;
+    bool shown_ = false;
+    bool pressInSlotStrip_ = false;
+    int lastLook_ = -1;
+    int buildTreeCount_ = 0;
+
+    QTabBar* tabs_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QComboBox* powerset_ = nullptr;
+    QComboBox* supportPowerset_ = nullptr;
+    TCoHRadioButton* mainChoice_ = nullptr;
+    TCoHRadioButton* supportChoice_ = nullptr;
+    PowerGrid* grid_ = nullptr;
+    TrayWidget* trayWidget_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
+    OneBased<QLabel*, 3> statusPanels_{};
+    QTimer* resultTimer_ = nullptr;
+    TResultForm* resultForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+};
+
+} // namespace vt

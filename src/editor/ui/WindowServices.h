@@ -1,0 +1,31 @@
+// What the main window asks the desktop for: message boxes and the file
+// dialogs. Tests hand in their own answers instead of modal windows.
+#pragma once
+
+#include "editor/EditorView.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vt {
+
+enum class MessageIcon { Warning, Error, Information, Confirmation };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+
+struct WindowServices {
+    // Returns Yes for OK.
+    std::function<Answer(const QString& text, MessageIcon icon, MessageButtons buttons)> Message;
+    // The chosen file, or an empty text when the dialog was cancelled. The
+    // argument is the folder the dialog opens in.
+    std::function<QString(const QString& folder)> OpenComparisonFile;
+    std::function<QString(const QString& folder)> SaveComparisonFile;
+    std::function<QString(const QString& folder)> OpenPowerFile;
+};
+
+// The program's message dialog and the desktop's file dialogs.
+WindowServices DesktopServices();
+
+} // namespace vt

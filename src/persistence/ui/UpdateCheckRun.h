@@ -1,0 +1,24 @@
+// The start-up update check as the user sees it: "Checking for updates" while
+// the version file is fetched, then the offer to close and start the updater.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vt {
+
+class HttpClient;
+
+// Asks a Yes/No question; true for Yes.
+using UpdateQuestion = std::function<bool(const QString& question)>;
+
+// Runs the check and, when another version is announced and the user agrees,
+// starts the updater beside the program. True when the main window should now
+// close without its close question.
+bool RunUpdateCheck(HttpClient& http, const std::string& baseUrl, const std::filesystem::path& programFolder,
+                    const UpdateQuestion& ask);
+
+} // namespace vt
