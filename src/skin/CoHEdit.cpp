@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace vt {
 namespace {
@@ -127,15 +130,22 @@ void TCoHEdit::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), color_);
+    // The field's border as the style draws it, then the client area inside.
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    const int border = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this) : 0;
+    const QRect client = rect().adjusted(border, border, -border, -border);
+    painter.fillRect(client, color_);
     painter.setFont(font());
     painter.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(128, 128, 128));
     const QString shown = text() + suffix_;
     const int textHeight = fontMetrics().height();
-    const int top = textHeight <= height() - 2 ? 1 : 0;
+    const int top = client.top() + (textHeight <= client.height() - 2 ? 1 : 0) +
+                    std::max(0, (client.height() - 2 - textHeight) / 2);
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    QRect box(1, top, width() - 2, textHeight);
-    if (horizontal & Qt::AlignRight) box = QRect(0, top, width() - 1, textHeight);
+    QRect box(client.left() + 1, top, client.width() - 2, textHeight);
+    if (horizontal & Qt::AlignRight) box = QRect(client.left(), top, client.width() - 1, textHeight);
     const int flags =
         (horizontal & (Qt::AlignRight | Qt::AlignHCenter) ? int(horizontal) : int(Qt::AlignLeft)) |
         Qt::AlignVCenter | Qt::TextSingleLine;

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -97,7 +99,9 @@ int TDialogForm::ShowMessageBox(const QString& text, int dialogType, unsigned bu
     const QFontMetrics metrics(messageTxt_->font());
     const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(screenArea.width() / 2, 1), 1000000),
                                               Qt::TextWordWrap | Qt::TextExpandTabs, text);
-    const int w = needed.width();
+    // Never so narrow that the title runs under the close button.
+    const int titleWidth = QFontMetrics(ProgramFont(8, true)).horizontalAdvance(QLatin1String(kind.title));
+    const int w = std::max(needed.width(), titleWidth + 10 + 21 - 60 + 8);
     // A text taller than the memo makes the box taller rather than hiding lines.
     const int extra = std::max(0, needed.height() - MemoHeight);
     const int clientWidth = w + 60;
