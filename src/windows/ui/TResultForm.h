@@ -6,9 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ResultRows.h"
+#include "skin/CoHForm.h"
 #include "windows/ResultView.h"
-
-#include <QWidget>
 
 #include <functional>
 
@@ -22,18 +21,22 @@ class TCoHButton;
 class TCoHCheckBox;
 class TCoHGroupBox;
 
-class TResultForm : public QWidget {
+class TResultForm : public TCoHForm {
     Q_OBJECT
 
   public:
     // selection is the preferences' result selection; it outlives the window.
-    // mainForm places the window on its first show and owns it.
+    // mainForm places the window on its first show; the window stays on top
+    // of it.
     TResultForm(const Engine& engine, ResultSelectionFlags& selection, QWidget* mainForm);
     ~TResultForm() override;
 
     // The outline's part of BuildTree. A build that is not forced while the
     // window is hidden only marks the outline stale; the next show rebuilds it.
     void Rebuild(bool forced);
+
+    // The frame's look, and the outline's scroll bar in the same colours.
+    void SetStyle(TCoHStyle style) override;
     bool ResultTreeStale() const { return content_.Stale(); }
 
     // The program's BuildTree, which also refreshes the other result windows;
@@ -43,31 +46,43 @@ class TResultForm : public QWidget {
 
     ResultTree* Tree() const { return tree_; }
     QWidget* SelectionPanel() const { return selectionPanel_; }
-    TCoHCheckBox* ArchetypeBox(int entry) const { return archetypeBoxes_[entry]; }
-    TCoHButton* SetAllButton(ResultSide side) const;
-    TCoHButton* ClearAllButton(ResultSide side) const;
     TCoHButton* SelectionButton() const { return selectionButton_; }
+    TCoHCheckBox* ArchetypeBox(int entry) const { return archetypeBoxes_[entry]; }
+    TCoHButton* SetAllButton(ResultSide side) const { return sideButtons_[SideIndex(side)][0]; }
+    TCoHButton* ClearAllButton(ResultSide side) const { return sideButtons_[SideIndex(side)][1]; }
+    TCoHBevelLabel* Heading(int i) const { return headings_[i]; }
 
   signals:
     // The window was closed: its "Results" menu entry is no longer ticked.
     void Closed();
     // The mouse moved over the window, off every power of the main window.
     void MouseLeftPowers();
-    // A key pressed in the window, for the power details window's shortcuts.
+    // A key pressed anywhere in the window, for the power details window's
+    // shortcuts.
     void ShortcutKey(int key, Qt::KeyboardModifiers modifiers);
+    // The hint of the control under the mouse, for the main window's status line.
+    void StatusHint(const QString& hint);
 
   protected:
+    void ResizeBottom() override;
+    void ResizeCursor() override;
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static int SideIndex(ResultSide side) { return side == ResultSide::CoH ? 0 : 1; }
+    void MakeSelectionPanel();
+    TCoHGroupBox* MakeSideGroup(ResultSide side);
+    void FirstShow();
     void BuildTree();
     void ArchetypeClick(int entry);
     void SideSelectionClick(ResultSide side, bool selected);
-    void PlaceHeadings();
+    void PlaceHeadings(bool scrollBarShown);
     void ResizeTimerTimer();
 
     const Engine& engine_;

@@ -1,0 +1,264 @@
+#include "windows/ui/TResultForm.h"
+
+#include "skin/CoHButton.h"
+#include "skin/CoHCheckBox.h"
+#include "skin/CoHGroupBox.h"
+#include "skin/CoHLabels.h"
+#include "skin/Fonts.h"
+#include "windows/ui/ResultTree.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace vt {
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Results - Sustainable damage per second (dps)");
+const QString TreeHint = QStringLiteral("~Double click lines to expand or collapse grid");
+
+constexpr int HeadingTop = 23;
+constexpr int HeadingHeight = 18;
+constexpr int FirstShowLeft = 100;
+constexpr int FirstShowTop = 113;
+constexpr int ResizeSettleMs = 50;
+
+const QRect SelectionBorderRect(5, 23, 196, 18);
+const QRect SelectionButtonRect(7, 25, 191, 13);
+const QRect ScrollBarCapRect(750, 23, 16, 18);
+const QRect SelectionPanelRect(5, 41, 347, 340);
+const QRect SideGroupRect[2] = {QRect(3, 3, 341, 166), QRect(3, 171, 341, 166)};
+const QRect SideLabelRect(8, 5, 60, 16);
+const QRect SetAllRect(201, 4, 68, 18);
+const QRect ClearAllRect(271, 4, 66, 18);
+const QSize ArchetypeBoxSize(145, 17);
+
+TCoHBevelLabel* MakeBevel(QWidget* parent, const QRect& place, const QString& caption = {}) {
+    auto* label = new TCoHBevelLabel(parent);
+    label->SetAutoSize(false);
+    label->SetStyle(bsRaised);
+    label->SetAlignment(Qt::AlignCenter);
+    label->SetCaption(caption);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+TResultForm::TResultForm(const Engine& engine, ResultSelectionFlags& selection, QWidget* mainForm)
+    : TCoHForm(mainForm), engine_(engine), selection_(selection), mainForm_(mainForm) {
+    // A tool window: no system border, kept above the main window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("ResultForm"));
+    WindowTitle(WindowCaption);
+
+    selectionBorder_ = MakeBevel(this, SelectionBorderRect);
+    selectionBorder_->setObjectName(QStringLiteral("SelectionBorder"));
+    selectionButton_ = new TCoHButton(QStringLiteral("Selection"), this);
+    selectionButton_->setObjectName(QStringLiteral("SelectionButton"));
+    selectionButton_->SetBorderStyle(bdSquare);
+    selectionButton_->setGeometry(SelectionButtonRect);
+    connect(selectionButton_, &QPushButton::clicked, this,
+            [this] { selectionPanel_->setVisible(selectionPanel_->isHidden()); });
+
+    // The cap sits under the last heading, which covers it when it widens.
+    scrollBarCap_ = MakeBevel(this, ScrollBarCapRect);
+    scrollBarCap_->setObjectName(QStringLiteral("BevelLabel1"));
+    for (int i = 1; i <= ResultHeadingCount; ++i) {
+        const std::string_view caption = ResultHeadings[i];
+        headings_[i] = MakeBevel(this, QRect(0, HeadingTop, ResultColumnWidth, HeadingHeight),
+                                 QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+        headings_[i]->setObjectName(QStringLiteral("Heading%1").arg(i));
+    }
+
+    tree_ = new ResultTree(this);
+    tree_->setObjectName(QStringLiteral("ResultTree"));
+    tree_->setGeometry(ResultTreeLeft, ResultTreeTop, ResultTreeWidth,
+                       ResultFirstClientHeight - ResultTreeMargin);
+    tree_->installEventFilter(this);
+    connect(tree_, &ResultTree::ScrollBarShownChanged, this, [this](bool shown) { PlaceHeadings(shown); });
+    PlaceHeadings(tree_->ScrollBarShown());
+
+    MakeSelectionPanel();
+
+    resizeTimer_ = new QTimer(this);
+    resizeTimer_->setSingleShot(true);
+    resizeTimer_->setInterval(ResizeSettleMs);
+    connect(resizeTimer_, &QTimer::timeout, this, [this] { ResizeTimerTimer(); });
+
+    resize(ResultClientWidth, ResultFirstClientHeight);
+}
+
+TResultForm::~TResultForm() = default;
+
+void TResultForm::MakeSelectionPanel() {
+    selectionPanel_ = new QWidget(this);
+    selectionPanel_->setObjectName(QStringLiteral("SelectionPanel"));
+    selectionPanel_->setGeometry(SelectionPanelRect);
+    selectionPanel_->setAutoFillBackground(true);
+    QPalette colours = selectionPanel_->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    selectionPanel_->setPalette(colours);
+    MakeSideGroup(ResultSide::CoH);
+    MakeSideGroup(ResultSide::CoV);
+    selectionPanel_->hide();
+}
+
+TCoHGroupBox* TResultForm::MakeSideGroup(ResultSide side) {
+    const int s = SideIndex(side);
+    auto* group = new TCoHGroupBox(QString(), selectionPanel_);
+    group->SetShowCaption(false);
+    group->setGeometry(SideGroupRect[s]);
+
+    auto* label =
+        new TCoHText(side == ResultSide::CoH ? QStringLiteral("CoH") : QStringLiteral("CoV"), group);
+    label->setFont(ProgramFont(8, true));
+    label->SetTextColor(Qt::white);
+    label->SetTransparent(true);
+    label->SetAutoSize(false);
+    label->setGeometry(SideLabelRect);
+
+    auto* setAll = new TCoHButton(QStringLiteral("Set All"), group);
+    setAll->setGeometry(SetAllRect);
+    connect(setAll, &QPushButton::clicked, this, [this, side] { SideSelectionClick(side, true); });
+    auto* clearAll = new TCoHButton(QStringLiteral("Clear All"), group);
+    clearAll->setGeometry(ClearAllRect);
+    connect(clearAll, &QPushButton::clicked, this, [this, side] { SideSelectionClick(side, false); });
+    sideButtons_[s][0] = setAll;
+    sideButtons_[s][1] = clearAll;
+
+    for (int e = 1; e <= MainArchetypeCount; ++e) {
+        const SelectionBoxPlace place = SelectionPlace(e);
+        if (place.Side != side) continue;
+        const std::string_view caption = SelectionCaption(e);
+        auto* box = new TCoHCheckBox(
+            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), group);
+        box->setObjectName(QStringLiteral("Archetype%1").arg(e));
+        box->setGeometry(QRect(QPoint(place.Left, place.Top), ArchetypeBoxSize));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, e] { ArchetypeClick(e); });
+        archetypeBoxes_[e] = box;
+    }
+    return group;
+}
+
+void TResultForm::SetBuildTree(std::function<void(bool forced)> buildTree) {
+    buildTree_ = std::move(buildTree);
+}
+
+void TResultForm::Rebuild(bool forced) {
+    if (const auto update = content_.Build(engine_, selection_, forced, isVisible())) tree_->Apply(*update);
+}
+
+void TResultForm::SetStyle(TCoHStyle style) {
+    TCoHForm::SetStyle(style);
+    tree_->SetLook(style);
+}
+
+void TResultForm::BuildTree() {
+    if (buildTree_)
+        buildTree_(false);
+    else
+        Rebuild(false);
+}
+
+void TResultForm::ArchetypeClick(int entry) {
+    if (selectionUpdating_) return;
+    selection_[entry] = archetypeBoxes_[entry]->isChecked();
+    BuildTree();
+}
+
+void TResultForm::SideSelectionClick(ResultSide side, bool selected) {
+    selectionUpdating_ = true;
+    SetSideSelection(selection_, side, selected);
+    for (int e = 1; e <= MainArchetypeCount; ++e) {
+        if (SideOf(e) == side) archetypeBoxes_[e]->setChecked(selected);
+    }
+    selectionUpdating_ = false;
+    BuildTree();
+}
+
+void TResultForm::PlaceHeadings(bool scrollBarShown) {
+    const ResultHeadingLayout layout = LayoutResultHeadings(scrollBarShown);
+    for (int i = 1; i <= ResultHeadingCount; ++i) {
+        const int width = i == ResultHeadingCount ? layout.LastHeadingWidth : ResultColumnWidth;
+        headings_[i]->setGeometry(layout.HeadingLeft[i], HeadingTop, width, HeadingHeight);
+    }
+    selectionBorder_->resize(layout.SelectionBorderWidth, SelectionBorderRect.height());
+    selectionButton_->resize(layout.SelectionButtonWidth, SelectionButtonRect.height());
+    tree_->SetFirstColumnLeft(layout.FirstColumnLeft);
+}
+
+void TResultForm::FirstShow() {
+    firstShow_ = false;
+    if (mainForm_) {
+        const int captionHeight = mainForm_->frameGeometry().height() - mainForm_->height();
+        move(mainForm_->x() + FirstShowLeft, mainForm_->y() + captionHeight + FirstShowTop);
+    }
+    WindowTitle(WindowCaption);
+    resize(ResultClientWidth, ResultFirstClientHeight);
+    // The boxes follow the stored selection without each change rebuilding.
+    selectionUpdating_ = true;
+    for (int e = 1; e <= MainArchetypeCount; ++e) archetypeBoxes_[e]->setChecked(selection_[e]);
+    selectionUpdating_ = false;
+}
+
+void TResultForm::showEvent(QShowEvent* event) {
+    TCoHForm::showEvent(event);
+    if (firstShow_) FirstShow();
+    if (content_.TakeStale()) BuildTree();
+}
+
+void TResultForm::closeEvent(QCloseEvent* event) {
+    selectionPanel_->hide();
+    emit Closed();
+    event->accept();
+}
+
+void TResultForm::resizeEvent(QResizeEvent* event) {
+    TCoHForm::resizeEvent(event);
+    const int snapped = SnapResultHeight(height());
+    if (width() != ResultClientWidth || height() != snapped) {
+        resize(ResultClientWidth, snapped); // comes back here at the held size
+        return;
+    }
+    resizeTimer_->start();
+}
+
+void TResultForm::ResizeTimerTimer() {
+    tree_->resize(ResultTreeWidth, height() - ResultTreeMargin);
+}
+
+void TResultForm::ResizeBottom() {
+    StartBottomResize();
+}
+
+void TResultForm::ResizeCursor() {
+    setCursor(Qt::SizeVerCursor);
+}
+
+void TResultForm::mouseMoveEvent(QMouseEvent* event) {
+    TCoHForm::mouseMoveEvent(event);
+    emit MouseLeftPowers();
+}
+
+void TResultForm::keyPressEvent(QKeyEvent* event) {
+    // Keys the controls leave alone arrive here too (the outline passes on
+    // every key with Ctrl held).
+    emit ShortcutKey(event->key(), event->modifiers());
+    TCoHForm::keyPressEvent(event);
+}
+
+bool TResultForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_) {
+        if (event->type() == QEvent::FocusIn)
+            selectionPanel_->hide();
+        else if (event->type() == QEvent::Enter)
+            emit StatusHint(TreeHint);
+    }
+    return TCoHForm::eventFilter(watched, event);
+}
+
+} // namespace vt
