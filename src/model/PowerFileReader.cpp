@@ -161,27 +161,34 @@ class PowerFileParser {
     }
 
     bool ReadAccuracy(int id, std::string& error) {
-        bool ok = true;
-        ForEachKey(id, "Accuracy", [&](const FileLine& line, std::string_view key, std::string_view value) {
-            if (!ok) return;
+        // The later of two lines with the same key wins, even over a value
+        // that is no number; so values are converted once the section is read.
+        std::array<std::array<FileLine, LevelDiffCount>, AccuracyRowCount> lines{};
+        ForEachKey(id, "Accuracy", [&](const FileLine& line, std::string_view key, std::string_view) {
             for (int row = 0; row < AccuracyRowCount; ++row) {
                 const std::string_view prefix = AccuracyRowKeys[row];
                 if (key.size() != prefix.size() + 1 || !StartsWith(key, prefix)) continue;
                 const char digit = key.back();
                 if (digit < '0' || digit >= '0' + LevelDiffCount) break;
-                const auto number = ParseFloat(value);
-                if (!number) {
-                    error = "Accuracy value is not a number at line " + std::to_string(line.Number) + ": " +
-                            std::string(line.Text.substr(0, PowerFileReport::MaxTextLength));
-                    ok = false;
-                    return;
-                }
-                ws_.AccuracyTable[LoadBuffer][row][digit - '0'] = *number / 100;
+                lines[row][digit - '0'] = line;
                 return;
             }
             Note(fkUnknownKey, line, "Accuracy");
         });
-        return ok;
+        for (int row = 0; row < AccuracyRowCount; ++row) {
+            for (int n = 0; n < LevelDiffCount; ++n) {
+                const FileLine& line = lines[row][n];
+                if (line.Number == 0) continue; // a missing key stays 0
+                const auto number = ParseFloat(SplitKeyValue(line.Text).Value);
+                if (!number) {
+                    error = "Accuracy value is not a number at line " + std::to_string(line.Number) + ": " +
+                            std::string(line.Text.substr(0, PowerFileReport::MaxTextLength));
+                    return false;
+                }
+                ws_.AccuracyTable[LoadBuffer][row][n] = *number / 100;
+            }
+        }
+        return true;
     }
 
     void ReadPowers(const OneBased<int, PowerCount>& ids) {

@@ -247,7 +247,7 @@ TEST_F(PowerFileReaderTest, HeaderOptionsHealthAndAccuracyRules) {
     ASSERT_EQ(ReadText("[Header]\nName= Spaced Title \n"
                        "[Options]\nED=1\nED=yes\nToHit Resist= 1 \nScaled Defence=1\nScaled Defence=0\n"
                        "[Blaster Health]\n0=5\n51=5\n-1=5\n 7=5\n7 =5\nx=5\n8=abc\n9=1e3\n50=1\n50=2\n"
-                       "[Accuracy]\nMinion +5=1\nBoss +2= 61 \nAV +3=-1\nAV +3=90\n"),
+                       "[Accuracy]\nMinion +5=1\nBoss +2= 61 \nAV +3=-1\nAV +3=90\nAV +4=x\nAV +4=70\n"),
               lrLoaded)
         << error;
     EXPECT_EQ(header.Title, " Spaced Title "); // as written
@@ -262,6 +262,7 @@ TEST_F(PowerFileReaderTest, HeaderOptionsHealthAndAccuracyRules) {
     const auto& accuracy = ws->AccuracyTable[LoadBuffer];
     EXPECT_EQ(accuracy[arBoss][2], 0.61);
     EXPECT_EQ(accuracy[arAV][3], 0.9);
+    EXPECT_EQ(accuracy[arAV][4], 0.7); // a later line wins over one that is no number
 }
 
 TEST_F(PowerFileReaderTest, TextsOfALatin1FileBecomeUtf8) {
