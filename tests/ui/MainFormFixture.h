@@ -1,0 +1,118 @@
+// A main window started offscreen in a folder of its own holding copies of the
+// shipped comparisons and power files. Messages and file dialogs are answered
+// by the test instead of modal windows.
+#pragma once
+
+#include "editor/ui/TMainForm.h"
+#include "skin/PictureLibrary.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt::test {
+
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Waits for the event loop to make a condition true, for at most two seconds.
+inline bool WaitFor(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+struct Message {
+    std::string Text;
+    MessageIcon Icon;
+    MessageButtons Buttons;
+};
+
+class MainFormTest : public ::testing::Test {
+  protected:
+    std::filesystem::path folder;
+    std::vector<Message> messages;
+    std::deque<Answer> answers; // then Yes
+    QString openAnswer, saveAnswer;
+    std::unique_ptr<PictureLibrary> library;
+    std::unique_ptr<TMainForm> form;
+
+    void SetUp() override {
+        TestApplication();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("veltrane-ui-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const char* file : {"I11 Default.cohset", "I10 Default.cohset", "I11.cohpwr", "I10.cohpwr"})
+            std::filesystem::copy_file(std::filesystem::path(VELTRANE_SOURCE_DIR) / "data" / file,
+                                       folder / file);
+        library = std::make_unique<PictureLibrary>();
+    }
+
+    void TearDown() override {
+        if (form) {
+            answers.assign({Answer::Yes});
+            form->close();
+            form.reset();
+        }
+        std::filesystem::remove_all(folder);
+    }
+
+    WindowServices Services() {
+        WindowServices s;
+        s.Message = [this](const QString& text, MessageIcon icon, MessageButtons buttons) {
+            messages.push_back({text.toStdString(), icon, buttons});
+            if (answers.empty()) return Answer::Yes;
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        s.OpenComparisonFile = [this](const QString&) { return openAnswer; };
+        s.SaveComparisonFile = [this](const QString&) { return saveAnswer; };
+        s.OpenPowerFile = [this](const QString&) { return openAnswer; };
+        return s;
+    }
+
+    // The window as the program starts it: shown, both comparisons computed.
+    TMainForm& Start() {
+        form = std::make_unique<TMainForm>(folder, Services(), *library);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return *form;
+    }
+
+    Workspace& Ws() { return form->Model(); }
+    BuildSlotRecord& At(int g, int n) {
+        return Ws().Build[Ws().CurrentComparison][Ws().CurrentArchetype][g][n];
+    }
+    const PowerRecord& BaseOf(int g, int n) {
+        return Ws().Powers[Ws().CurrentComparison][At(g, n).PowerIndex][Base];
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const Message& m : messages) out.push_back(m.Text);
+        return out;
+    }
+    bool QueueDrained() { return form->Queue().Requests().empty() && !form->Queue().Running(); }
+};
+
+} // namespace vt::test
