@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::string_view NoTitle = "????????";
 
-// Invention tables cover enhancement levels 10..53 (level 50 plus three).
-constexpr int LowestIOLevel = 10;
-constexpr int HighestIOLevel = 53;
-
 constexpr std::array<std::string_view, AccuracyRowCount> AccuracyRowKeys{
     "Minion +", "Lieutenant +", "Boss +", "AV +", "Player ToHit +", "Chilling Embrace +"};
 
@@ -293,9 +289,6 @@ class PowerFileParser {
             if (!index_.Find(ioIds[i])) continue;
             io[i] = ReadSet(ioIds[i], IOSectionName(i));
             io[i].Family = i;
-            // Held to the levels the invention tables cover.
-            io[i].MinLevel = std::clamp(io[i].MinLevel, LowestIOLevel, HighestIOLevel);
-            io[i].MaxLevel = std::clamp(io[i].MaxLevel, LowestIOLevel, HighestIOLevel);
         }
         MarkFirstOfClass(io);
     }

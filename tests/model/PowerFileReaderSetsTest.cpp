@@ -1,4 +1,5 @@
 #include "PowerFileReaderFixture.h"
+#include "model/EnhanceValues.h"
 
 #include <gtest/gtest.h>
 
@@ -125,21 +126,23 @@ TEST_F(PowerFileReaderSetsTest, ValidityAndFirstOfClassPerFamily) {
     EXPECT_EQ(report.Findings[1].Text, "Group=WHATEVER");
 }
 
-TEST_F(PowerFileReaderSetsTest, LevelsStayInsideWhatTheTablesCover) {
+TEST_F(PowerFileReaderSetsTest, LevelLimitsAsWrittenAndStepsOfAtLeastOne) {
     ASSERT_EQ(ReadTitled(IO(1) + "Group=ACC\nMin Level=1\nMax Level=60\nIncrement=0\n" + IO(2) +
                          "Group=HEAL\nMin Level=25\nMax Level=35\nIncrement=5\nIncrement=-2\nIncrement=x\n" +
-                         IO(3) + "Group=RECRED\nMin Level=abc\nMax Level=\n" + HO(1) +
+                         IO(3) + "Group=RECRED\nMin Level=abc\nMax Level=\nIncrement=5\n" + HO(1) +
                          "Group=ACC\nMin Level=1\nMax Level=60\n"),
               lrLoaded);
     const auto& io = ws->IOSets[LoadBuffer];
-    EXPECT_EQ(io[1].MinLevel, 10);
-    EXPECT_EQ(io[1].MaxLevel, 53);
+    EXPECT_EQ(io[1].MinLevel, 1);
+    EXPECT_EQ(io[1].MaxLevel, 60);
     EXPECT_EQ(io[1].Increment, 1);
     EXPECT_EQ(io[2].MinLevel, 25);
     EXPECT_EQ(io[2].MaxLevel, 35);
     EXPECT_EQ(io[2].Increment, 5);
-    EXPECT_EQ(io[3].MinLevel, 10); // template 1, held to 10
+    EXPECT_EQ(io[3].MinLevel, 1); // the template's
     EXPECT_EQ(io[3].MaxLevel, 50);
+    // Steps count from the set's own lowest level: 1, 6, ... 46 at level 50.
+    EXPECT_EQ(EnhancementLevel(io[3], 50, 0), 46);
     // HO levels are relative to the player and need no table: as written.
     EXPECT_EQ(ws->HOSets[LoadBuffer][1].MinLevel, 1);
     EXPECT_EQ(ws->HOSets[LoadBuffer][1].MaxLevel, 60);
