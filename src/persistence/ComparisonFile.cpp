@@ -205,7 +205,7 @@ FileOutcome SaveSet(Workspace& ws, const std::filesystem::path& file,
     for (const auto& [key, value] : SettingsEntries(comparison, programFolder))
         ini.WriteString(SettingsSection, key, value);
     WriteBuild(ini, ws.Build[c]);
-    if (!ini.Save(file, &outcome.Reason)) return fail();
+    if (!SaveProfile(ini, file, outcome.Reason)) return fail();
 
     comparison.FileName = file.string();
     AddPreviousFile(recent, ws);

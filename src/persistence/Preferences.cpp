@@ -182,7 +182,9 @@ bool SavePreferences(const std::filesystem::path& file, const Preferences& prefs
     }
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     WritePreferences(ini, prefs, programFolder);
-    return ini.Save(file, error);
+    if (SaveProfile(ini, file, reason)) return true;
+    if (error) *error = reason;
+    return false;
 }
 
 } // namespace vt

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace vt {
 
@@ -18,6 +19,15 @@ bool LoadProfile(const std::filesystem::path& path, IniFile& ini, std::string& e
     if (!ReadWholeFile(path, bytes, &error, MaxProfileBytes)) return false;
     ini = IniFile(bytes);
     return true;
+}
+
+bool SaveProfile(const IniFile& ini, const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) {
+        error = "File is read-only: " + path.string();
+        return false;
+    }
+    return ini.Save(path, &error);
 }
 
 std::int32_t ReadInt32(const IniFile& ini, std::string_view section, std::string_view key, std::int32_t def) {

@@ -302,7 +302,7 @@ TEST_F(ComparisonFileTest, FailedSaveChangesNothing) {
     EXPECT_EQ(ReadText(folder / "huge.cohset"), huge);
 }
 
-TEST_F(ComparisonFileTest, SaveIntoReadOnlyFolderLeavesThePreviousFile) {
+TEST_F(ComparisonFileTest, SaveIntoReadOnlyFolderOrFileLeavesThePreviousFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     ASSERT_TRUE(Save(folder / "a.cohset").Ok);
     const std::string previous = ReadText(folder / "a.cohset");
@@ -312,6 +312,12 @@ TEST_F(ComparisonFileTest, SaveIntoReadOnlyFolderLeavesThePreviousFile) {
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(outcome.Message, SaveErrorText);
     EXPECT_EQ(ReadText(folder / "a.cohset"), previous);
+
+    // A read-only file in a writable folder is not replaced either.
+    ::chmod((folder / "a.cohset").c_str(), 0444);
+    EXPECT_EQ(Save(folder / "a.cohset").Message, SaveErrorText);
+    EXPECT_EQ(ReadText(folder / "a.cohset"), previous);
+    EXPECT_EQ(recent.Count(), 1);
 }
 
 } // namespace

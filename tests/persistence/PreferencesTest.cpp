@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vt {
@@ -224,6 +226,13 @@ TEST(Preferences, UnwritableFileReportsFailure) {
     std::string error;
     EXPECT_FALSE(SavePreferences(folder / "file" / "System.cohini", Preferences{}, folder.path(), &error));
     EXPECT_FALSE(error.empty());
+
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    const auto readOnly = folder / "System.cohini";
+    WriteText(readOnly, "[Header]\nVersion=4.3.0\n");
+    ::chmod(readOnly.c_str(), 0444);
+    EXPECT_FALSE(SavePreferences(readOnly, Preferences{}, folder.path()));
+    EXPECT_EQ(ReadText(readOnly), "[Header]\nVersion=4.3.0\n");
 }
 
 } // namespace
