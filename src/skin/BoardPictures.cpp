@@ -193,7 +193,9 @@ QImage Background(TCoHStyle style) {
     QColor line = p.Light;
     line.setAlpha(14);
     painter.setPen(QPen(line, 1));
+    painter.setRenderHint(QPainter::Antialiasing, false); // faint enough that plain lines look the same
     for (int x = -GridHeight; x < GridWidth; x += 6) painter.drawLine(x, GridHeight, x + GridHeight, 0);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     for (int left : ColumnLeft) {
         QColor fill = Qt::black;
         fill.setAlpha(70);

@@ -146,6 +146,7 @@ TCoHLabel::TCoHLabel(const QString& caption, QWidget* parent) : TCoHLabel(parent
 
 void TCoHLabel::SetShowAccelChar(bool on) {
     showAccelChar_ = on;
+    UpdateShortcut();
     update();
 }
 
@@ -213,6 +214,7 @@ TCoHBevelLabel::TCoHBevelLabel(QWidget* parent) : TCoHTextControl(parent) {}
 
 void TCoHBevelLabel::SetShowAccelChar(bool on) {
     showAccelChar_ = on;
+    UpdateShortcut();
     update();
 }
 

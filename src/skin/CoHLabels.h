@@ -51,10 +51,10 @@ class TCoHTextControl : public QWidget {
     void DrawCaption(QPainter& painter, const QRect& area) const;
     void FitToText();
     void changeEvent(QEvent* event) override;
-
-  private:
+    // The accelerator key of the caption, live while a focus control is set.
     void UpdateShortcut();
 
+  private:
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool autoSize_ = true;
