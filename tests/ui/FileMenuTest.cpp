@@ -1,0 +1,104 @@
+#include "MainFormFixture.h"
+
+#include "persistence/FileMessages.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <fstream>
+
+namespace vt::test {
+namespace {
+
+using FileMenuTest = MainFormTest;
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(FileMenuTest, SaveAndLoadThroughTheMenus) {
+    TMainForm& window = Start();
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("ComparisonName"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Mine & yours"));
+    EXPECT_EQ(Ws().Comparisons[1].Title, "Mine & yours");
+    EXPECT_EQ(window.Tabs()->tabText(0), QStringLiteral("Mine & yours"));
+    EXPECT_EQ(window.Action(QStringLiteral("SaveAsItem"))->text(), QStringLiteral("Save 'Mine && yours' As"));
+
+    const std::filesystem::path file = folder / "mine.cohset";
+    saveAnswer = QString::fromStdString(file.string());
+    window.Action(QStringLiteral("SaveAsItem"))->trigger();
+    ASSERT_EQ(Texts(), std::vector<std::string>{std::string(SaveCompleteText)});
+    EXPECT_NE(Slurp(file).find("Title=Mine & yours"), std::string::npos);
+    EXPECT_EQ(Ws().Comparisons[1].FileName, file.string());
+    EXPECT_TRUE(window.Action(QStringLiteral("Last1"))->isVisible());
+
+    // Change the build, then load the saved file back over it.
+    BuildSlotRecord& hover = Ws().Build[1][Ws().CurrentArchetype][3][2];
+    const bool saved = hover.Active;
+    hover.Active = !saved;
+    openAnswer = saveAnswer;
+    window.Action(QStringLiteral("LoadItem"))->trigger();
+    EXPECT_EQ(messages.back().Text, LoadCompleteText);
+    EXPECT_EQ(Ws().Build[1][Ws().CurrentArchetype][3][2].Active, saved);
+    EXPECT_EQ(window.Queue().Requests().back(), "S1-0");
+
+    // A bad file changes nothing and says so.
+    std::ofstream(folder / "bad.cohset") << "[Header]\nTitle=Bad\n[Blaster]\nRest Slots=acc(S0)\n";
+    openAnswer = QString::fromStdString((folder / "bad.cohset").string());
+    window.Action(QStringLiteral("LoadItem"))->trigger();
+    EXPECT_EQ(messages.back().Text, LoadErrorText);
+    EXPECT_EQ(messages.back().Icon, MessageIcon::Warning);
+    EXPECT_EQ(Ws().Comparisons[1].Title, "Mine & yours");
+
+    // A cancelled dialog does nothing at all.
+    const std::size_t shown = messages.size();
+    openAnswer.clear();
+    window.Action(QStringLiteral("LoadItem"))->trigger();
+    saveAnswer.clear();
+    window.Action(QStringLiteral("SaveAsItem"))->trigger();
+    EXPECT_EQ(messages.size(), shown);
+}
+
+TEST_F(FileMenuTest, RecentEntryLoadsItsFile) {
+    TMainForm& window = Start();
+    saveAnswer = QString::fromStdString((folder / "first.cohset").string());
+    window.Action(QStringLiteral("SaveAsItem"))->trigger();
+    window.Tabs()->setCurrentIndex(1);
+    window.Action(QStringLiteral("Last1"))->trigger();
+    EXPECT_EQ(messages.back().Text, LoadCompleteText);
+    EXPECT_EQ(Ws().Comparisons[2].Title, Ws().Comparisons[1].Title);
+    EXPECT_EQ(window.Tabs()->tabText(1), QString::fromStdString(Ws().Comparisons[1].Title));
+}
+
+TEST_F(FileMenuTest, CloseQuestionAndPreferencesWrittenOnClose) {
+    TMainForm& window = Start();
+    const std::filesystem::path prefs = folder / "System.cohini";
+    answers.assign({Answer::No});
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "Are you sure you want to close, any unsaved changes will be lost");
+    EXPECT_EQ(messages[0].Buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+
+    window.Action(QStringLiteral("ShareSupport"))->trigger();
+    answers.assign({Answer::Yes});
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    const std::string written = Slurp(prefs);
+    EXPECT_NE(written.find("1=I11 Default.cohset"), std::string::npos) << written;
+    EXPECT_NE(written.find("Shared Support=1"), std::string::npos);
+    form.reset();
+
+    // The next start reads them back.
+    messages.clear();
+    TMainForm& again = Start();
+    EXPECT_TRUE(again.Action(QStringLiteral("ShareSupport"))->isChecked());
+    EXPECT_TRUE(again.Results().ShareSupport);
+}
+
+} // namespace
+} // namespace vt::test
