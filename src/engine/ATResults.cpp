@@ -30,15 +30,27 @@ class EntryPass {
     EntryPass(Engine& engine, int c, int entry, ScanMemo& memo)
         : engine_(engine), memo_(memo), ws_(engine.Model), c_(c), entry_(entry),
           class_(ArchetypeClass[entry]), comparison_(engine.Model.Comparisons[c]),
-          R_(engine.Working(c, entry)), alpha_(comparison_.ResultType == rtAlpha), g_(engine.Pass.GroupSize),
-          meleeTargets_(g_ * engine.Ratios.MeleeDistance) {}
+          R_(engine.Working(c, entry)), alpha_(comparison_.ResultType == rtAlpha),
+          groupSize_(engine.Pass.GroupSize), meleeTargets_(groupSize_ * engine.Ratios.MeleeDistance) {}
 
     void MergeSupport();
     bool ArmourAvailable() const;
+    // Whether anything scanned so far depends on the group size of the pass.
+    bool ReadsGroupSize() const { return readsGroupSize_; }
     void ScanPowers();
     void ShownDefences();
 
   private:
+    // The group size g of the pass and the enemies in melee reach, g times the
+    // melee distance; reading either marks the pass as depending on g.
+    int G() const {
+        readsGroupSize_ = true;
+        return groupSize_;
+    }
+    double MeleeTargets() const {
+        readsGroupSize_ = true;
+        return meleeTargets_;
+    }
     double Cycle(const PowerRecord& enhanced) const {
         return enhanced.Recharge + enhanced.Activation + comparison_.Hesitation;
     }
@@ -67,8 +79,9 @@ class EntryPass {
     const ComparisonRecord& comparison_;
     ArchetypeResult& R_;
     const bool alpha_;
-    const int g_;
+    const int groupSize_;
     const double meleeTargets_;
+    mutable bool readsGroupSize_ = false;
     int timedRegenCount_ = 1; // o
 };
 
@@ -164,11 +177,11 @@ void EntryPass::AddHeal(int p, const PowerRecord& B, const PowerRecord& E) {
             heal.Amount = E.Heal;
             heal.NeedsEnemies = 0;
         }
-        if (B.HPV && p != StygianCircle) heal.Amount *= LimitTo(meleeTargets_, E.Cap);
+        if (B.HPV && p != StygianCircle) heal.Amount *= LimitTo(MeleeTargets(), E.Cap);
         if (p == StygianCircle) {
             const double mix =
                 comparison_.Minion + 1.5 * comparison_.Lt + 2 * comparison_.Boss + 2.5 * comparison_.AV;
-            heal.Amount = LimitTo(meleeTargets_ * comparison_.Defeated / 100, E.Cap) * heal.Amount * mix /
+            heal.Amount = LimitTo(MeleeTargets() * comparison_.Defeated / 100, E.Cap) * heal.Amount * mix /
                           comparison_.RatioTotal;
             heal.NeedsEnemies = 1;
         }
@@ -205,8 +218,8 @@ void EntryPass::AddFearAura(int p, const PowerRecord& B, const PowerRecord& E) {
 
         const auto feared = [&](int rankCount) {
             const double w = rankCount / ratioTotal;
-            if (meleeTargets_ <= cap || cap == 0) return meleeTargets_ * coverage * w;
-            return meleeTargets_ * coverage * cap / g_ * w;
+            if (MeleeTargets() <= cap || cap == 0) return MeleeTargets() * coverage * w;
+            return MeleeTargets() * coverage * cap / G() * w;
         };
         R_.FearedMinions[L] = feared(comparison_.Minion);
         if (p == CloakOfFearBrute) R_.FearedLieutenants[L] = feared(comparison_.Lt);
@@ -214,9 +227,9 @@ void EntryPass::AddFearAura(int p, const PowerRecord& B, const PowerRecord& E) {
         R_.FearedMinions[L] *= undisturbed;
         R_.FearedLieutenants[L] *= undisturbed;
 
-        R_.SpecialUptime[L] = std::max(0.0, LimitTo(meleeTargets_ * coverage, cap) - R_.FearedMinions[L] -
+        R_.SpecialUptime[L] = std::max(0.0, LimitTo(MeleeTargets() * coverage, cap) - R_.FearedMinions[L] -
                                                 R_.FearedLieutenants[L]) /
-                              (g_ - R_.FearedMinions[L] - R_.FearedLieutenants[L]);
+                              (G() - R_.FearedMinions[L] - R_.FearedLieutenants[L]);
         AddScalar(R_.FearToHitDebuff[L], E.ToHitDebuff * DebuffEff(L));
     }
     R_.ToHitResistFlag = E.ToHitResist;
@@ -227,7 +240,8 @@ void EntryPass::AddResistance(int p, const PowerRecord& B, const PowerRecord& E)
         AddScaled(R_.ScaledResistance, E.Resistance, 1);
     } else if (IsSpecialPower(p)) {
         for (int L = 0; L < LevelDiffCount; ++L) {
-            const double f = p == Eclipse && !alpha_ ? Hit(L, E.Accuracy) * LimitTo(meleeTargets_, E.Cap) : 1;
+            const double f =
+                p == Eclipse && !alpha_ ? Hit(L, E.Accuracy) * LimitTo(MeleeTargets(), E.Cap) : 1;
             AddScaled(R_.SpecialResistance[L], E.Resistance, f);
         }
     } else if (B.Duration != 0) {
@@ -294,7 +308,7 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
     if (E.ToHitDebuff != 0 && !IsFearAura(p) && !alpha_) {
         for (int L = 0; L < LevelDiffCount; ++L)
             AddScalar(R_.ToHitDebuffAura[L], E.ToHitDebuff * DebuffEff(L));
-        R_.AuraShare = LimitTo(meleeTargets_, E.Cap) / g_;
+        R_.AuraShare = LimitTo(MeleeTargets(), E.Cap) / G();
         R_.ToHitResistFlag = E.ToHitResist;
     }
     const bool stackPosition = IsStackPosition(class_, column, position);
@@ -325,7 +339,7 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
         AddScalar(R_.AoEDefence, E.PositionDefence[ptAoE]);
     }
     if (IsInvincibility(p) && !alpha_) {
-        AddScaled(R_.ScalingDefence, E.DPVDefence, LimitTo(meleeTargets_, E.Cap));
+        AddScaled(R_.ScalingDefence, E.DPVDefence, LimitTo(MeleeTargets(), E.Cap));
         AddScaled(R_.ScalingDefence, E.Defence, 1);
     }
     if (p == EnergyAbsorption && !alpha_) {
@@ -333,7 +347,7 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
             R_.StackCount[L] = E.Duration / cycle;
             R_.StackOpening[L] = StackOpening(cycle, E.Duration);
             R_.StackFirst[L] = 1;
-            AddScaled(R_.StackTypedDefence[L], E.DPVDefence, LimitTo(meleeTargets_, E.Cap));
+            AddScaled(R_.StackTypedDefence[L], E.DPVDefence, LimitTo(MeleeTargets(), E.Cap));
             AddScaled(R_.StackBaseDefence[L], E.Defence, 1);
         }
     }
@@ -342,10 +356,10 @@ void EntryPass::ScanPower(int column, int position, int p, bool restPower) {
             AddScalar(R_.EnemyDamageDebuff[L], E.VillainDamage * DebuffEff(L));
             AddScalar(R_.EnemyRechargeDebuff[L], E.VillainRecharge * DebuffEff(L));
         }
-        R_.EnemiesAffected = LimitTo(meleeTargets_, E.Cap) / g_;
+        R_.EnemiesAffected = LimitTo(MeleeTargets(), E.Cap) / G();
     }
     AddRegeneration(B, E, restPower);
-    if (E.RegenPV != 0 && !alpha_) R_.Regeneration += LimitTo(meleeTargets_, E.Cap) * E.RegenPV;
+    if (E.RegenPV != 0 && !alpha_) R_.Regeneration += LimitTo(MeleeTargets(), E.Cap) * E.RegenPV;
     AddActiveRegeneration(E, AB, restPower);
 
     if (special) {
@@ -434,26 +448,36 @@ void ATResults(Engine& engine, int c, int entry) {
     SurvivalMemo survival(engine.Model, c);
     ScanMemo scanned(engine, c, entry);
 
+    // When nothing of a pass depends on its group size, every pass of a cycled
+    // group is the first one over again: only the weighting remains to do.
+    bool passesAlike = false;
     for (int g = cycled ? 1 : groupSize;; ++g) {
         PassState& pass = engine.Pass;
-        pass.Variant = cycled ? 2 : 1;
         pass.GroupSize = g;
-        pass.Fights = mission.Fights;
-        pass.FightLength = mission.FightLength;
-        engine.Working(c, entry) = BlankResult;
-        engine.HealTable.Count = 0;
+        if (!passesAlike) {
+            pass.Variant = cycled ? 2 : 1;
+            pass.Fights = mission.Fights;
+            pass.FightLength = mission.FightLength;
+            engine.Working(c, entry) = BlankResult;
+            engine.HealTable.Count = 0;
 
-        EntryPass scan(engine, c, entry, scanned);
-        if (entry <= MainArchetypeCount) scan.MergeSupport();
-        pass.ArmourAvailable = scan.ArmourAvailable();
-        scan.ScanPowers();
-        if (entry > MainArchetypeCount) {
-            engine.SupportHeals[c][entry] = engine.HealTable;
-            return;
+            EntryPass scan(engine, c, entry, scanned);
+            if (entry <= MainArchetypeCount) scan.MergeSupport();
+            pass.ArmourAvailable = scan.ArmourAvailable();
+            scan.ScanPowers();
+            if (entry > MainArchetypeCount) {
+                engine.SupportHeals[c][entry] = engine.HealTable;
+                return;
+            }
+            scan.ShownDefences();
+            HealthBudget(engine, c, entry);
+            EvaluatePass(engine, c, pass.Variant, entry, g, survival);
+            // The health budget reads the group size only for the enemy slow of
+            // set pieces, which comes to 0 whatever the size when no piece has
+            // a chance to slow.
+            passesAlike = cycled && !scan.ReadsGroupSize() &&
+                          engine.Model.BonusTotals[c][entry][BonusActive + bpChance] == 0;
         }
-        scan.ShownDefences();
-        HealthBudget(engine, c, entry);
-        EvaluatePass(engine, c, pass.Variant, entry, g, survival);
         if (cycled) AccumulatePass(engine, c, entry, g, groupSize);
         if (g >= groupSize) break;
     }

@@ -149,6 +149,7 @@ TEST_F(ATResultsTest, CycledGroupsWeighEachPassByItsSize) {
         int entry, column, position;
         std::function<void(PowerRecord&)> values;
         bool changesWithTheGroup;
+        double slowChance = 0; // of a set piece slowing the enemies in reach
     };
     const Case cases[] = {
         {"regeneration per enemy", StoneTanker, 1, 1, [](PowerRecord& p) { p.RegenPV = 0.1; }, true},
@@ -159,12 +160,18 @@ TEST_F(ATResultsTest, CycledGroupsWeighEachPassByItsSize) {
          },
          true},
         {"nothing per enemy", StoneTanker, 1, 2, [](PowerRecord& p) { p.Resistance.fill(0.2); }, false},
+        {"a slow of up to two enemies", StoneTanker, 1, 2, [](PowerRecord& p) { p.Resistance.fill(0.2); },
+         true, 0.5},
     };
     constexpr int G = 4;
     for (const Case& c : cases) {
         ws->Build[C] = {};
         ApplyDefaultLayout(ws->Build[C]);
         Use(c.entry, c.column, c.position, c.values);
+        BonusTotalsRecord& active = ws->BonusTotals[C][c.entry];
+        active[BonusActive + bpChance] = c.slowChance;
+        active[BonusActive + bpCap] = 2;
+        active[BonusActive + bpVillainRecharge] = -0.5;
         Comparison().CycleGroups = false;
         EntryBreakdown pass[G + 1];
         for (int g = 1; g <= G; ++g) {
