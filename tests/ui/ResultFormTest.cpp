@@ -1,5 +1,6 @@
 #include "windows/ui/TResultForm.h"
 
+#include "MainFormFixture.h"
 #include "engine/RecalcQueue.h"
 #include "persistence/StartupRun.h"
 #include "skin/CoHButton.h"
@@ -18,21 +19,12 @@
 namespace vt::test {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // The window over both shipped default comparisons, computed as at start-up,
 // with a BuildTree that counts its calls.
 class ResultFormTest : public ::testing::Test {
   protected:
     ResultFormTest() {
-        App();
+        TestApplication();
         run = RunStartup(Preferences{}, VELTRANE_BIN_DIR);
         form = std::make_unique<TResultForm>(*run->Results, run->Prefs.ResultSelection, nullptr);
         form->SetBuildTree([this](bool forced) {
