@@ -18,6 +18,7 @@
 #include "persistence/Startup.h"
 #include "persistence/UpdateCheck.h"
 #include "persistence/ui/UpdateCheckRun.h"
+#include "skin/CoHButton.h"
 #include "skin/CoHCheckBox.h"
 #include "skin/PictureLibrary.h"
 #include "windows/ui/TResultForm.h"
@@ -32,6 +33,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -178,12 +180,16 @@ void TMainForm::BuildWindow() {
     tray.GradeSetAll = [this] { bulk_.EnhPowerSetAllClick(); };
     tray.LevelSetAll = [this] { bulk_.EnhLevelSetAllClick(); };
 
+    // The hint panel gives way when the slot counts need more than their 85 pixels.
     const int widths[] = {0, 750, 85, 85};
     for (int n = 1; n <= 3; ++n) {
         statusPanels_[n] = new QLabel(this);
         statusPanels_[n]->setObjectName(QStringLiteral("StatusPanel%1").arg(n));
-        statusPanels_[n]->setFixedWidth(widths[n] - 4);
-        statusBar()->addWidget(statusPanels_[n]);
+        statusPanels_[n]->setMinimumWidth(widths[n] - 4);
+        if (n == 1)
+            statusBar()->addWidget(statusPanels_[n], 1);
+        else
+            statusBar()->addPermanentWidget(statusPanels_[n]);
     }
     statusBar()->setFixedHeight(StatusHeight);
     statusBar()->setSizeGripEnabled(false);
@@ -287,6 +293,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     ws_->CurrentComparison = LoadBuffer;
     {
         const QSignalBlocker a(powerset_), b(supportPowerset_);
@@ -564,6 +571,8 @@ void TMainForm::ApplyGridLook(int at) {
     if (look.Look == lastLook_) return;
     lastLook_ = look.Look;
     const TCoHStyle style = look.Look == glMixed ? clCoX : look.Look == glCoV ? clCoV : clCoH;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (auto* skinned = dynamic_cast<TCoHButton*>(button)) skinned->SetStyle(style);
     if (resultForm_) resultForm_->SetStyle(style);
     if (aboutForm_) aboutForm_->SetStyle(style);
 }
