@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace vt {
 
@@ -81,6 +82,21 @@ void ShowRates(ArchetypeResult& R, int L) {
         R.HealthLossRateShown = R.HealthLossRate;
     }
 }
+
+// Blend, skipping the divisions where nobody is affected by nothing: the
+// formula then gives every value back unchanged, an infinite one aside, which
+// it turns into NaN (inf + 0 * inf).
+void BlendSustain(TypeVector& dst, double share, double x) {
+    if (share == 0 && !std::signbit(share) && x == 0) {
+        for (int t = 0; t < DamageTypeCount; ++t) {
+            if (std::isinf(dst[t])) dst[t] = std::numeric_limits<double>::quiet_NaN();
+        }
+        return;
+    }
+    Blend(dst, share, x);
+}
+
+using StateWeights = std::array<double, DefenceStateCount>;
 
 } // namespace
 
@@ -177,8 +193,16 @@ void AddState(BreakdownEntry& cell, const TypeVector& rated, const DefenceState&
     for (int t = 0; t < DamageTypeCount; ++t) cell.Weight[t] += w * cell.Sustain[t] / (src[t] * factors[t]);
 }
 
-void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
-                       SurvivalMemo& memo) {
+namespace {
+
+StateWeights WeightsOf(const ArchetypeResult& R, int L) {
+    StateWeights weights{};
+    for (int state = 0; state < DefenceStateCount; ++state) weights[state] = StateWeight(R, States[state], L);
+    return weights;
+}
+
+void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
+                  SurvivalMemo& memo, const StateWeights& weights) {
     const int L = levelDiff;
     const ComparisonRecord& comparison = engine.Model.Comparisons[c];
     ArchetypeResult& R = engine.Results[variant][c][entry];
@@ -217,10 +241,10 @@ void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int
     const double recharge = R.EnemyRechargeDebuff[L][0];
     const double damage = R.EnemyDamageDebuff[L][0];
     const double debuff = -recharge - (recharge + 1) * damage;
-    Blend(cell.Sustain, R.EnemiesAffected, debuff);
-    Blend(cell.SpecialSustain, R.EnemiesAffected, debuff);
-    Blend(cell.Sustain, procShare, -R.EnemyRechargeProc);
-    Blend(cell.SpecialSustain, procShare, -R.EnemyRechargeProc);
+    BlendSustain(cell.Sustain, R.EnemiesAffected, debuff);
+    BlendSustain(cell.SpecialSustain, R.EnemiesAffected, debuff);
+    BlendSustain(cell.Sustain, procShare, -R.EnemyRechargeProc);
+    BlendSustain(cell.SpecialSustain, procShare, -R.EnemyRechargeProc);
 
     // 7. Resistance.
     static constexpr TypeVector none{};
@@ -238,13 +262,19 @@ void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int
     cell.Weight = {};
     AddState(cell, rated, States[0], 1, factors(0));
     for (int t = 0; t < DamageTypeCount; ++t) cell.Sustain[t] = cell.Sustain[t] / cell.Weight[t];
-    const double baseWeight = StateWeight(R, States[0], L);
-    for (int t = 0; t < DamageTypeCount; ++t) cell.Weight[t] = baseWeight;
+    for (int t = 0; t < DamageTypeCount; ++t) cell.Weight[t] = weights[0];
     for (int state = 1; state < DefenceStateCount; ++state) {
-        const double w = StateWeight(R, States[state], L);
-        if (w != 0) AddState(cell, rated, States[state], w, factors(state));
+        if (weights[state] != 0) AddState(cell, rated, States[state], weights[state], factors(state));
     }
     for (int t = 0; t < DamageTypeCount; ++t) cell.Sustain[t] = cell.Sustain[t] / cell.Weight[t];
+}
+
+} // namespace
+
+void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
+                       SurvivalMemo& memo) {
+    const StateWeights weights = WeightsOf(engine.Results[variant][c][entry], levelDiff);
+    EvaluateCell(engine, c, variant, entry, g, levelDiff, rank, memo, weights);
 }
 
 void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, SurvivalMemo& memo) {
@@ -255,7 +285,8 @@ void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, Survival
     }
     memo.Use(R);
     for (int L = 0; L < LevelDiffCount; ++L) {
-        for (int r = 0; r < RankCount; ++r) EvaluateRankLevel(engine, c, variant, entry, g, L, r, memo);
+        const StateWeights weights = WeightsOf(R, L);
+        for (int r = 0; r < RankCount; ++r) EvaluateCell(engine, c, variant, entry, g, L, r, memo, weights);
     }
 }
 
