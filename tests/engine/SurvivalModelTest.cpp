@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vt::test {
 namespace {
@@ -157,8 +158,15 @@ TEST_F(SurvivalModelTest, EnemyDebuffsNeedAffectedEnemies) {
     ExpectSustain(10 / (0.5 * 0.8));
 }
 
-TEST_F(SurvivalModelTest, NothingMadeGoodIsNotANumber) {
-    R().HealthLossRate = 0;
+TEST_F(SurvivalModelTest, DegenerateRatesAreNotANumber) {
+    R().HealthLossRate = 0; // 0 / 0 in the defence step
+    Evaluate();
+    EXPECT_TRUE(std::isnan(Cell().Sustain[dtSmash]));
+
+    // The enemy-debuff blend turns an endless rate into NaN even when nobody
+    // is affected (inf + 0 * inf).
+    engine->Pass.ArmourAvailable = false;
+    R().HealthLossRate = std::numeric_limits<double>::infinity();
     Evaluate();
     EXPECT_TRUE(std::isnan(Cell().Sustain[dtSmash]));
 }
