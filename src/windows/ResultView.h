@@ -6,9 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ResultRows.h"
 
-#include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 

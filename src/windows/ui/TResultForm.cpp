@@ -106,7 +106,7 @@ void TResultForm::MakeSelectionPanel() {
     selectionPanel_->hide();
 }
 
-TCoHGroupBox* TResultForm::MakeSideGroup(ResultSide side) {
+void TResultForm::MakeSideGroup(ResultSide side) {
     const int s = SideIndex(side);
     auto* group = new TCoHGroupBox(QString(), selectionPanel_);
     group->SetShowCaption(false);
@@ -141,7 +141,6 @@ TCoHGroupBox* TResultForm::MakeSideGroup(ResultSide side) {
         connect(box, &QCheckBox::toggled, this, [this, e] { ArchetypeClick(e); });
         archetypeBoxes_[e] = box;
     }
-    return group;
 }
 
 void TResultForm::SetBuildTree(std::function<void(bool forced)> buildTree) {

@@ -19,7 +19,6 @@ class ResultTree;
 class TCoHBevelLabel;
 class TCoHButton;
 class TCoHCheckBox;
-class TCoHGroupBox;
 
 class TResultForm : public TCoHForm {
     Q_OBJECT
@@ -77,7 +76,7 @@ class TResultForm : public TCoHForm {
   private:
     static int SideIndex(ResultSide side) { return side == ResultSide::CoH ? 0 : 1; }
     void MakeSelectionPanel();
-    TCoHGroupBox* MakeSideGroup(ResultSide side);
+    void MakeSideGroup(ResultSide side);
     void FirstShow();
     void BuildTree();
     void ArchetypeClick(int entry);
