@@ -3,7 +3,6 @@
 #include "skin/Fonts.h"
 
 #include <QHeaderView>
-
 #include <QPainter>
 #include <QScrollBar>
 
