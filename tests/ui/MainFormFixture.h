@@ -89,12 +89,17 @@ class MainFormTest : public ::testing::Test {
         s.OpenComparisonFile = [this](const QString&) { return openAnswer; };
         s.SaveComparisonFile = [this](const QString&) { return saveAnswer; };
         s.OpenPowerFile = [this](const QString&) { return openAnswer; };
+        s.ShowWhile = [this](const QString& text, const std::function<bool()>& task) {
+            messages.push_back({text.toStdString(), MessageIcon::Information, MessageButtons::Ok});
+            return task();
+        };
         return s;
     }
 
     // The window as the program starts it: shown, both comparisons computed.
-    TMainForm& Start() {
+    TMainForm& Start(HttpClient* http = nullptr) {
         form = std::make_unique<TMainForm>(folder, Services(), *library);
+        form->SetHttpClient(http);
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return *form;

@@ -341,10 +341,11 @@ void TMainForm::FormActivate() {
     if (!shown_ || !http_ || !TakePendingUpdateCheck(updateCheckPending_)) return;
     // Queued so that the activation is over before the check's dialog opens.
     QTimer::singleShot(0, this, [this] {
-        if (RunUpdateCheck(*http_, prefs_.UpdateUrl, programFolder_, [this](const QString& question) {
-                return services_.Message(question, MessageIcon::Confirmation, MessageButtons::YesNo) ==
-                       Answer::Yes;
-            })) {
+        if (RunUpdateCheck(*http_, prefs_.UpdateUrl, programFolder_, services_.ShowWhile,
+                           [this](const QString& question) {
+                               return services_.Message(question, MessageIcon::Confirmation,
+                                                        MessageButtons::YesNo) == Answer::Yes;
+                           })) {
             askOnClose_ = false;
             close();
         }

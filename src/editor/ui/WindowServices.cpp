@@ -1,11 +1,11 @@
 #include "editor/ui/WindowServices.h"
 
 #include "editor/MainWindowTexts.h"
+#include "skin/DialogForm.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace vt {
 
@@ -15,26 +15,34 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The program's one message dialog, made on first use.
+TDialogForm& Dialog() {
+    static TDialogForm* dialog = new TDialogForm();
+    return *dialog;
+}
+
 Answer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) {
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
-                                                  QMessageBox::Information, QMessageBox::Question};
-    QMessageBox box(icons[static_cast<int>(icon)], Text(ApplicationTitle), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    switch (buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    const int pressed = box.exec();
-    if (pressed == QMessageBox::Ok || pressed == QMessageBox::Yes) return Answer::Yes;
-    if (pressed == QMessageBox::No) return Answer::No;
+    static constexpr int types[] = {dtWarning, dtError, dtInformation, dtConfirmation};
+    unsigned set = ButtonBit(mbOK);
+    if (buttons == MessageButtons::YesNo) set = ButtonBit(mbYes) | ButtonBit(mbNo);
+    if (buttons == MessageButtons::YesNoCancel)
+        set = ButtonBit(mbYes) | ButtonBit(mbNo) | ButtonBit(mbCancel);
+    const int pressed = Dialog().ShowMessageBox(text, types[static_cast<int>(icon)], set);
+    if (pressed == mrOk || pressed == mrYes) return Answer::Yes;
+    if (pressed == mrNo) return Answer::No;
     return Answer::Cancel;
+}
+
+bool ShowWhile(const QString& text, const std::function<bool()>& task) {
+    TDialogForm& dialog = Dialog();
+    dialog.PendingTask = task;
+    dialog.ShowMessageBox(text, dtInformation, ButtonBit(mbCancel));
+    // Cancel closes the box before the work is done; wait for its answer.
+    if (dialog.PendingTask) {
+        dialog.PendingTask = nullptr;
+        return task();
+    }
+    return dialog.TaskResult;
 }
 
 QString FileDialog(const QString& folder, std::string_view filter, std::string_view extension, bool save) {
@@ -63,6 +71,7 @@ QString FileDialog(const QString& folder, std::string_view filter, std::string_v
 WindowServices DesktopServices() {
     WindowServices services;
     services.Message = ShowMessage;
+    services.ShowWhile = ShowWhile;
     services.OpenComparisonFile = [](const QString& folder) {
         return FileDialog(folder, ComparisonFileFilter, ComparisonFileExtension, false);
     };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/EditorView.h"
+#include "persistence/ui/UpdateCheckRun.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct WindowServices {
     std::function<QString(const QString& folder)> OpenComparisonFile;
     std::function<QString(const QString& folder)> SaveComparisonFile;
     std::function<QString(const QString& folder)> OpenPowerFile;
+    // An information message with Cancel, shown while a piece of work runs.
+    TaskMessage ShowWhile;
 };
 
 // The program's message dialog and the desktop's file dialogs.

@@ -2,33 +2,29 @@
 
 #include "persistence/UpdateCheck.h"
 
-#include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QProcess>
 
 namespace vt {
 
 bool RunUpdateCheck(HttpClient& http, const std::string& baseUrl, const std::filesystem::path& programFolder,
-                    const UpdateQuestion& ask) {
+                    const TaskMessage& showWhile, const UpdateQuestion& ask) {
     VersionCheckResult result;
     bool finished = false;
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
-                    QString::fromLatin1(kCheckingForUpdatesText.data(),
-                                        static_cast<qsizetype>(kCheckingForUpdatesText.size())),
-                    QMessageBox::Cancel, QApplication::activeWindow());
     QEventLoop wait;
     VersionCheck check;
-    check.Start(http, baseUrl, [&](const VersionCheckResult& answer) {
-        result = answer;
-        finished = true;
-        box.done(QMessageBox::Ok);
-        wait.quit();
-    });
-    if (!finished) box.exec();
-    // Cancel only closes the message; the check itself runs to its end, which
-    // its time-outs bound.
-    if (!finished) wait.exec();
+    showWhile(QString::fromLatin1(kCheckingForUpdatesText.data(),
+                                  static_cast<qsizetype>(kCheckingForUpdatesText.size())),
+              [&] {
+                  check.Start(http, baseUrl, [&](const VersionCheckResult& answer) {
+                      result = answer;
+                      finished = true;
+                      wait.quit();
+                  });
+                  // The time-outs of the request bound the wait.
+                  if (!finished) wait.exec();
+                  return result.offer;
+              });
     const auto question = UpdateOfferQuestion(result);
     if (!question || !ask(QString::fromStdString(*question))) return false;
     const UpdaterLaunch launch = PlanUpdaterLaunch(programFolder);

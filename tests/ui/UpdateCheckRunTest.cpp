@@ -1,0 +1,104 @@
+#include "MainFormFixture.h"
+
+#include "common/HttpClient.h"
+#include "persistence/ui/UpdateCheckRun.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <fstream>
+
+namespace vt::test {
+namespace {
+
+// Answers every request with a fixed body from the event loop.
+class CannedHttp : public HttpClient {
+  public:
+    std::string Body;
+    std::vector<std::string> Urls;
+
+    struct Transfer : HttpTransfer {
+        QObject Guard;
+        void Abort() override {}
+    };
+
+    std::unique_ptr<HttpTransfer> Get(const std::string& url, const HttpOptions&, PieceHandler onPiece,
+                                      DoneHandler onDone) override {
+        Urls.push_back(url);
+        auto transfer = std::make_unique<Transfer>();
+        QTimer::singleShot(0, &transfer->Guard, [this, onPiece, onDone] {
+            onPiece(Body);
+            onDone({true, 200});
+        });
+        return transfer;
+    }
+};
+
+TEST(UpdateCheckRun, OffersTheUpdaterOnlyForAnotherVersion) {
+    TestApplication();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane-ui-update-check";
+    struct Case {
+        const char* body;
+        const char* question; // empty: no offer
+        bool agree;
+        bool closes;
+    } cases[] = {
+        {"Version=4.3.0", "", true, false},
+        {"Version=4.4.0", "Version 4.4.0 is now available, close and launch updater", true, true},
+        {"Version=4.2.9", "Version 4.2.9 is now available, close and launch updater", false, false},
+        {"version=9.9.9", "", true, false},
+    };
+    for (const Case& c : cases) {
+        CannedHttp http;
+        http.Body = c.body;
+        std::vector<QString> shown, asked;
+        const bool closes = RunUpdateCheck(
+            http, "http://127.0.0.1:9/update/", folder,
+            [&](const QString& text, const std::function<bool()>& task) {
+                shown.push_back(text);
+                return task();
+            },
+            [&](const QString& question) {
+                asked.push_back(question);
+                return c.agree;
+            });
+        EXPECT_EQ(closes, c.closes) << c.body;
+        EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Checking for updates")});
+        ASSERT_EQ(http.Urls, std::vector<std::string>{"http://127.0.0.1:9/update/version.dat"});
+        EXPECT_EQ(asked.empty() ? QString() : asked[0], QString::fromLatin1(c.question)) << c.body;
+    }
+}
+
+TEST(UpdateCheckRun, RefusedAddressAsksNothing) {
+    TestApplication();
+    CannedHttp http;
+    http.Body = "Version=5.0.0";
+    bool asked = false;
+    EXPECT_FALSE(RunUpdateCheck(
+        http, "http://example.org/", std::filesystem::temp_directory_path(),
+        [](const QString&, const std::function<bool()>& task) { return task(); },
+        [&](const QString&) { return asked = true; }));
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(http.Urls.empty());
+}
+
+using StartupUpdateCheckTest = MainFormTest;
+
+TEST_F(StartupUpdateCheckTest, YesClosesWithoutTheCloseQuestionAndWritesThePreferences) {
+    std::ofstream(folder / "System.cohini")
+        << "[Comparison]\nUpdate Check=1\n[Update]\nURL=http://127.0.0.1:9/\n";
+    CannedHttp http;
+    http.Body = "Version=4.4.0";
+    TMainForm& window = Start(&http);
+    window.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Checking for updates",
+                                        "Version 4.4.0 is now available, close and launch updater"}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "System.cohini"));
+    // Later activations check nothing.
+    EXPECT_EQ(http.Urls.size(), 1u);
+}
+
+} // namespace
+} // namespace vt::test
