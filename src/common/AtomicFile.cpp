@@ -33,7 +33,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string tempName = ".";
+    tempName.append(path.filename().string()).append(".XXXXXX");
+    std::string temp = (folder / tempName).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         SetError(error, "Cannot create a file in " + folder.string() + ": " + std::strerror(errno));

@@ -127,7 +127,12 @@ bool UpdateProcedure::WriteMark(const std::filesystem::path& folder, const std::
 }
 
 std::string UpdateProcedure::EntryCounter() const {
-    return "(" + std::to_string(entry_ + 1) + " of " + std::to_string(entries_.size()) + ")";
+    std::string counter = "(";
+    counter.append(std::to_string(entry_ + 1))
+        .append(" of ")
+        .append(std::to_string(entries_.size()))
+        .append(")");
+    return counter;
 }
 
 void UpdateProcedure::Activate() {
