@@ -41,19 +41,19 @@ QColor AccentColour(TCoHStyle style) {
 StylePalette PaletteOf(TCoHStyle style) {
     switch (style) {
     case clCoV:
-        return {QColor(46, 4, 4),     QColor(128, 14, 12),   QColor(196, 40, 30),
-                QColor(255, 128, 96), QColor(255, 236, 220), QColor(255, 170, 60)};
+        return {QColor(46, 4, 4), QColor(128, 14, 12), QColor(196, 40, 30), QColor(255, 128, 96),
+                QColor(255, 170, 60)};
     case clCoX:
-        return {QColor(4, 36, 10),     QColor(18, 104, 34),   QColor(44, 168, 62),
-                QColor(150, 240, 130), QColor(232, 255, 228), QColor(200, 255, 90)};
+        return {QColor(4, 36, 10), QColor(18, 104, 34), QColor(44, 168, 62), QColor(150, 240, 130),
+                QColor(200, 255, 90)};
     case clCoS:
-        return {QColor(40, 42, 48),    QColor(110, 114, 124), QColor(176, 180, 190),
-                QColor(236, 238, 244), QColor(252, 252, 255), QColor(140, 200, 255)};
+        return {QColor(40, 42, 48), QColor(110, 114, 124), QColor(176, 180, 190), QColor(236, 238, 244),
+                QColor(140, 200, 255)};
     case clCoH:
         break;
     }
-    return {QColor(4, 14, 48),     QColor(16, 58, 150),   QColor(44, 112, 220),
-            QColor(130, 196, 255), QColor(228, 240, 255), QColor(90, 220, 255)};
+    return {QColor(4, 14, 48), QColor(16, 58, 150), QColor(44, 112, 220), QColor(130, 196, 255),
+            QColor(90, 220, 255)};
 }
 
 } // namespace vt

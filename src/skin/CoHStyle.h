@@ -25,8 +25,7 @@ struct StylePalette {
     QColor Base;  // main fill of strips and buttons
     QColor Light; // upper half of gradients
     QColor Edge;  // bright rims and highlights
-    QColor Text;  // text on the style's fills
-    QColor Glow;  // hover and pressed accents
+    QColor Glow;  // pressed accents
 };
 
 StylePalette PaletteOf(TCoHStyle style);
