@@ -3,6 +3,7 @@
 #include "persistence/FileMessages.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -98,6 +99,25 @@ TEST_F(FileMenuTest, CloseQuestionAndPreferencesWrittenOnClose) {
     TMainForm& again = Start();
     EXPECT_TRUE(again.Action(QStringLiteral("ShareSupport"))->isChecked());
     EXPECT_TRUE(again.Results().ShareSupport);
+}
+
+TEST_F(FileMenuTest, PowersLoadButtonReadsAPowerFileIntoTheComparison) {
+    TMainForm& window = Start();
+    auto* load = window.findChild<QWidget*>(QStringLiteral("LoadPowersButton"));
+    auto* loaded = window.findChild<QLabel*>(QStringLiteral("LoadedPowers"));
+    openAnswer = QString::fromStdString((folder / "I10.cohpwr").string());
+    QTest::mouseClick(load, Qt::LeftButton);
+    EXPECT_EQ(messages.back().Text, LoadCompleteText);
+    EXPECT_EQ(Ws().Comparisons[1].PowerFile, (folder / "I10.cohpwr").string());
+    EXPECT_EQ(loaded->text(),
+              QStringLiteral(" ") + QString::fromStdString(Ws().Comparisons[1].PowerFileTitle));
+    EXPECT_EQ(window.Queue().Requests().back(), "S1-0");
+
+    std::ofstream(folder / "bad.cohpwr") << "not a power file\n";
+    openAnswer = QString::fromStdString((folder / "bad.cohpwr").string());
+    QTest::mouseClick(load, Qt::LeftButton);
+    EXPECT_EQ(messages.back().Text, LoadErrorText);
+    EXPECT_EQ(Ws().Comparisons[1].PowerFile, (folder / "I10.cohpwr").string());
 }
 
 } // namespace
