@@ -1,41 +1,33 @@
 #include "../persistence/TestFiles.h"
+#include "support/RunCli.h"
 
 #include "common/IniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace vt {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
 class ComparisonVerb : public ::testing::Test {
   protected:
     test::TempDir folder;
 
-    CliRun Cli(const std::string& args) {
-        const auto outFile = folder / "stdout.txt";
-        const auto errFile = folder / "stderr.txt";
-        const std::string command = "cd \"" + folder.path().string() +
-                                    "\" && \"" VELTRANE_BIN_DIR "/veltrane-cli\" comparison " + args +
-                                    " > \"" + outFile.string() + "\" 2> \"" + errFile.string() + "\"";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadText(outFile),
-                test::ReadText(errFile)};
+    // The folder is the program folder; file names are relative to it.
+    CliRun Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"comparison", "--program-folder", "."});
+        return test::RunCli(folder, args);
     }
 };
 
 TEST_F(ComparisonVerb, PrintsTheComparisonAndResavesIt) {
     test::CopyFixture(folder, "powers.cohpwr");
     test::CopyFixture(folder, "handwritten.cohset");
-    const CliRun run = Cli("--program-folder . handwritten.cohset --resave again.cohset");
+    const CliRun run = Cli({"handwritten.cohset", "--resave", "again.cohset"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* line :
          {"Title: \"Hand Written\"\n", "(title \"Fixture Powers\", ED 1,", "AT: 2\n", "  PlayerLevel=41\n",
@@ -54,13 +46,13 @@ TEST_F(ComparisonVerb, PrintsTheComparisonAndResavesIt) {
     EXPECT_EQ(resaved.ReadInteger("Settings", "MinimumHealth", 0), 45);
     EXPECT_EQ(resaved.ReadString("Stone Armor", "RockArmor Slots", ""),
               "DEF(S0),DEF(S1),RECRED(I(12.3)-3),,,");
-    EXPECT_EQ(Cli("--program-folder . again.cohset").out, run.out);
+    EXPECT_EQ(Cli({"again.cohset"}).out, run.out);
 }
 
 TEST_F(ComparisonVerb, FailsWithTheLoadMessageAndTheReason) {
     test::WriteText(folder / "bad.cohset", "[Header]\nTitle=T\n[Settings]\nPowerFileName=absent.cohpwr\n");
     for (const char* file : {"bad.cohset", "missing.cohset"}) {
-        const CliRun run = Cli("--program-folder . " + std::string(file) + " --resave out.cohset");
+        const CliRun run = Cli({file, "--resave", "out.cohset"});
         EXPECT_EQ(run.exitCode, 2) << file;
         EXPECT_EQ(run.err.rfind("Error occurred while trying to load file\n\"File does not exist: ", 0), 0u)
             << run.err;
@@ -71,7 +63,7 @@ TEST_F(ComparisonVerb, FailsWithTheLoadMessageAndTheReason) {
     test::CopyFixture(folder, "powers.cohpwr");
     test::CopyFixture(folder, "handwritten.cohset");
     test::WriteText(folder / "plain", "");
-    const CliRun save = Cli("--program-folder . handwritten.cohset --resave plain/out.cohset");
+    const CliRun save = Cli({"handwritten.cohset", "--resave", "plain/out.cohset"});
     EXPECT_EQ(save.exitCode, 2);
     EXPECT_EQ(save.err.rfind("Error occurred while trying to save file\n", 0), 0u) << save.err;
 }

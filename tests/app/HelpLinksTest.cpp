@@ -1,13 +1,13 @@
 // Every local link of the shipped help pages leads somewhere: the file exists,
 // and a link to a place in a page names an id that page has.
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path HelpFolder = fs::weakly_canonical(fs::path(VELTRANE_SOURCE_DIR) / "data" / "help");
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
@@ -50,7 +43,7 @@ std::map<fs::path, std::string> HelpPages() {
     std::map<fs::path, std::string> pages;
     for (const auto& entry : fs::directory_iterator(HelpFolder))
         if (entry.path().extension() == ".html")
-            pages[fs::weakly_canonical(entry.path())] = Slurp(entry.path());
+            pages[fs::weakly_canonical(entry.path())] = ReadText(entry.path());
     return pages;
 }
 
@@ -71,7 +64,7 @@ TEST(HelpLinksTest, EveryLocalLinkResolves) {
             }
             if (hash == std::string::npos) continue;
             const std::string id = link.substr(hash + 1);
-            EXPECT_TRUE(Ids(target == page ? html : Slurp(target)).count(id))
+            EXPECT_TRUE(Ids(target == page ? html : ReadText(target)).count(id))
                 << page.filename() << ": " << link << " names no place in " << target.filename();
         }
     }

@@ -1,40 +1,13 @@
-#include "support/TempDir.h"
+#include "support/RunCli.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace vt::test {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the built veltrane-cli with the arguments (quoted for the shell).
-CliRun RunCli(const TempDir& temp, const std::vector<std::string>& args) {
-    std::string command = "'" + std::string(VELTRANE_BIN_DIR) + "/veltrane-cli'";
-    for (const auto& arg : args) command += " '" + arg + "'";
-    const auto out = temp / "out.txt";
-    const auto err = temp / "err.txt";
-    command += " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-}
 
 std::string Data(const std::string& name) {
     return std::string(VELTRANE_TEST_DATA) + "/powerfile/" + name;

@@ -1,47 +1,30 @@
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
-#include "support/TempDir.h"
+#include "support/RunCli.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <vector>
 
 namespace vt {
 namespace {
 
+using test::ReadText;
+
 class PublishVerb : public ::testing::Test {
   protected:
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-
-    Run Cli(const std::string& args) {
-        const std::string command = "\"" VELTRANE_BIN_DIR "/veltrane-cli\" " + args + " > \"" +
-                                    (folder_ / "out.txt").string() + "\" 2> \"" +
-                                    (folder_ / "err.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(folder_ / "out.txt"),
-                Read(folder_ / "err.txt")};
-    }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::string bytes;
-        ReadWholeFile(file, bytes);
-        return bytes;
-    }
-    std::string Path(const std::string& name) const { return "\"" + (folder_ / name).string() + "\""; }
+    test::CliRun Cli(const std::vector<std::string>& args) { return test::RunCli(temp_, args); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
     test::TempDir temp_;
     std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(PublishVerb, KeygenPrintsThePublicKeyAndGuardsTheSecretOne) {
-    const auto made = Cli("keygen --out " + Path("publisher.key"));
+    const auto made = Cli({"keygen", "--out", Path("publisher.key")});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     EXPECT_EQ(made.out.size(), 65u); // 64 hex digits and a line break
     EXPECT_EQ(made.out.find_first_not_of("0123456789abcdef"), 64u);
@@ -49,25 +32,25 @@ TEST_F(PublishVerb, KeygenPrintsThePublicKeyAndGuardsTheSecretOne) {
     ASSERT_EQ(::stat((folder_ / "publisher.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    const std::string secret = Read(folder_ / "publisher.key");
-    const auto again = Cli("keygen --out " + Path("publisher.key"));
+    const std::string secret = ReadText(folder_ / "publisher.key");
+    const auto again = Cli({"keygen", "--out", Path("publisher.key")});
     EXPECT_NE(again.exitCode, 0);
     EXPECT_FALSE(again.err.empty());
-    EXPECT_EQ(Read(folder_ / "publisher.key"), secret);
+    EXPECT_EQ(ReadText(folder_ / "publisher.key"), secret);
 }
 
 TEST_F(PublishVerb, PublishesAFolderForTheWebSite) {
-    ASSERT_EQ(Cli("keygen --out " + Path("k")).exitCode, 0);
+    ASSERT_EQ(Cli({"keygen", "--out", Path("k")}).exitCode, 0);
     ASSERT_TRUE(WriteFileAtomically(folder_ / "veltrane", std::string(120000, 'v')));
     ASSERT_TRUE(WriteFileAtomically(folder_ / "Help.html", "<p>help</p>"));
-    const auto run = Cli("publish-update --version 4.4.0 --key " + Path("k") + " --out " + Path("site") +
-                         " " + Path("veltrane") + " " + Path("Help.html"));
+    const auto run = Cli({"publish-update", "--version", "4.4.0", "--key", Path("k"), "--out", Path("site"),
+                          Path("veltrane"), Path("Help.html")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const auto site = folder_ / "site";
-    EXPECT_EQ(Read(site / "version.dat"), "Version=4.4.0");
-    EXPECT_EQ(Read(site / "updater.cohini.sig").size(), 129u);
-    const IniFile description(Read(site / "updater.cohini"));
+    EXPECT_EQ(ReadText(site / "version.dat"), "Version=4.4.0");
+    EXPECT_EQ(ReadText(site / "updater.cohini.sig").size(), 129u);
+    const IniFile description(ReadText(site / "updater.cohini"));
     EXPECT_EQ(description.ReadString("Header", "Version", ""), "4.4.0");
     EXPECT_EQ(description.ReadInteger("Header", "FileCount", 0), 2);
     const std::string first = description.ReadString("Files", "1", "");
@@ -78,8 +61,8 @@ TEST_F(PublishVerb, PublishesAFolderForTheWebSite) {
         << first;
     EXPECT_TRUE(std::filesystem::exists(site / "Help.html.cmp"));
 
-    const auto bad = Cli("publish-update --version 4.4.0 --key " + Path("veltrane") + " --out " +
-                         Path("site2") + " " + Path("Help.html"));
+    const auto bad = Cli({"publish-update", "--version", "4.4.0", "--key", Path("veltrane"), "--out",
+                          Path("site2"), Path("Help.html")});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "site2" / "updater.cohini"));
 }

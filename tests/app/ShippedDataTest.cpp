@@ -8,6 +8,7 @@
 #include "model/Tables.h"
 #include "persistence/Preferences.h"
 #include "persistence/Startup.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 
 namespace vt::test {
@@ -35,13 +35,6 @@ bool IsWillpower(int entry) {
     return false;
 }
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The shipped files are written by tools/make_game_data.py; edits belong in the
 // script, and the files must be what it writes.
 TEST(ShippedDataSourceTest, FilesAreWhatTheScriptWrites) {
@@ -50,7 +43,7 @@ TEST(ShippedDataSourceTest, FilesAreWhatTheScriptWrites) {
     const std::string script = std::string(VELTRANE_SOURCE_DIR) + "/tools/make_game_data.py";
     ASSERT_EQ(std::system(("python3 '" + script + "' '" + temp.path().string() + "'").c_str()), 0);
     for (const char* name : {"I11.cohpwr", "I10.cohpwr", "I11 Default.cohset", "I10 Default.cohset"})
-        EXPECT_TRUE(Slurp(temp / name) == Slurp(DataFolder / name))
+        EXPECT_TRUE(ReadText(temp / name) == ReadText(DataFolder / name))
             << name << " differs from what the script writes";
 }
 

@@ -1,12 +1,10 @@
-// Fixtures and whole-file helpers for the comparison and preferences tests.
+// Fixtures of the comparison and preferences tests, with the whole-file helpers.
 #pragma once
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <string_view>
 
 namespace vt::test {
@@ -22,16 +20,6 @@ inline std::filesystem::path CopyFixture(const TempDir& folder, std::string_view
     std::filesystem::copy_file(ComparisonData() / fixture, target,
                                std::filesystem::copy_options::overwrite_existing);
     return target;
-}
-
-inline void WriteText(const std::filesystem::path& file, std::string_view text) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-inline std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace vt::test
