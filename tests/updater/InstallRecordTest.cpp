@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 #include "updater/UpdaterSettings.h"
 
@@ -10,15 +11,11 @@
 namespace vt {
 namespace {
 
+using test::ReadText;
+
 class InstallFolder : public ::testing::Test {
   protected:
     void SetUp() override { std::filesystem::create_directories(folder_ / "config"); }
-
-    std::string Read(const std::filesystem::path& file) {
-        std::string bytes;
-        ReadWholeFile(file, bytes);
-        return bytes;
-    }
 
     test::TempDir temp_;
     std::filesystem::path folder_ = temp_.path();
@@ -39,11 +36,11 @@ TEST_F(InstallFolder, WritingKeepsTheRestOfTheRecord) {
         WriteFileAtomically(folder_ / "install.cohini",
                             "; installer\n[Uninstall]\nPublisher=Us\nDisplayVersion=4.3.0\n[Other]\nx=1\n"));
     ASSERT_TRUE(InstallRecord(folder_).Write("4.4.0"));
-    const IniFile after(Read(folder_ / "install.cohini"));
+    const IniFile after(ReadText(folder_ / "install.cohini"));
     EXPECT_EQ(after.ReadString("Uninstall", "DisplayVersion", ""), "4.4.0");
     EXPECT_EQ(after.ReadString("Uninstall", "Publisher", ""), "Us");
     EXPECT_EQ(after.ReadString("Other", "x", ""), "1");
-    EXPECT_EQ(Read(folder_ / "install.cohini").rfind("; installer", 0), 0u);
+    EXPECT_EQ(ReadText(folder_ / "install.cohini").rfind("; installer", 0), 0u);
 }
 
 TEST_F(InstallFolder, AnUnreadableRecordFails) {

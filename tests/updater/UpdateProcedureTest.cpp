@@ -2,20 +2,21 @@
 
 #include "UpdaterFakes.h"
 #include "common/IniFile.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 #include "updater/UpdateCrypto.h"
 #include "updater/UpdateDescription.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace vt {
 namespace {
 
 using test::FakeResponse;
+using test::ReadText;
+using test::WriteText;
 
 struct SiteFile {
     std::string name;
@@ -90,15 +91,6 @@ class UpdateProcedureTest : public ::testing::Test {
 
     const StageRow& Row(int row) { return Procedure().View().rows[row]; }
 
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Write(const std::filesystem::path& file, const std::string& content) {
-        std::ofstream(file, std::ios::binary) << content;
-    }
     static std::string MarkOf(const std::filesystem::path& folder) {
         IniFile mark;
         mark.Load(folder / "current.cohini");
@@ -135,7 +127,7 @@ class UpdateProcedureTest : public ::testing::Test {
 };
 
 TEST_F(UpdateProcedureTest, UpdatesFromScratch) {
-    Write(program_ / "veltrane", "old program");
+    WriteText(program_ / "veltrane", "old program");
     ::chmod((program_ / "veltrane").c_str(), 0755);
     Offer("2.0", {{"veltrane", "new program"}, {"Help.html", "new help"}});
 
@@ -157,13 +149,13 @@ TEST_F(UpdateProcedureTest, UpdatesFromScratch) {
     EXPECT_FALSE(view.actionVisible || view.retryVisible || view.busy);
     EXPECT_EQ(view.cancelLeft, kCancelAlone);
 
-    EXPECT_EQ(Read(program_ / "veltrane"), "new program");
-    EXPECT_EQ(Read(program_ / "Help.html"), "new help");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
+    EXPECT_EQ(ReadText(program_ / "Help.html"), "new help");
     struct stat st {};
     ASSERT_EQ(::stat((program_ / "veltrane").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u); // an updated executable stays executable
     // The backup holds what was installed; a file that was not there is not faked.
-    EXPECT_EQ(Read(program_ / "Backup" / "veltrane"), "old program");
+    EXPECT_EQ(ReadText(program_ / "Backup" / "veltrane"), "old program");
     EXPECT_FALSE(std::filesystem::exists(program_ / "Backup" / "Help.html"));
     EXPECT_EQ(MarkOf(program_ / "Backup"), "1.0");
     EXPECT_EQ(MarkOf(program_ / "Update"), "2.0");
@@ -176,7 +168,7 @@ TEST_F(UpdateProcedureTest, RepairWithBothMarksPresentReappliesFromTheUpdateFold
     Offer("2.0", {{"veltrane", "new program"}});
     CheckAndRun();
     ASSERT_EQ(Row(4).detail, "Update complete");
-    Write(program_ / "veltrane", "damaged");
+    WriteText(program_ / "veltrane", "damaged");
     site_.requests.clear();
 
     Check();
@@ -187,16 +179,16 @@ TEST_F(UpdateProcedureTest, RepairWithBothMarksPresentReappliesFromTheUpdateFold
     EXPECT_EQ(Row(3).detail, "Download already present");
     EXPECT_EQ(Row(4).detail, "Update complete");
     EXPECT_EQ(RequestsFor("veltrane.cmp"), 0);
-    EXPECT_EQ(Read(program_ / "veltrane"), "new program");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
 }
 
 TEST_F(UpdateProcedureTest, SecondRunAfterAFailedApplyGoesStraightToApplying) {
-    Write(program_ / "veltrane", "old program");
+    WriteText(program_ / "veltrane", "old program");
     Offer("2.0", {{"veltrane", "new program"}});
     running_.running = true;
     CheckAndRun();
     ExpectFailedRow(4, "Close comparison application and retry");
-    EXPECT_EQ(Read(program_ / "veltrane"), "old program"); // refused before touching any file
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "old program"); // refused before touching any file
 
     running_.running = false;
     Check(); // Retry
@@ -206,8 +198,8 @@ TEST_F(UpdateProcedureTest, SecondRunAfterAFailedApplyGoesStraightToApplying) {
     EXPECT_EQ(Row(3).detail, "Download already present");
     EXPECT_EQ(Row(4).detail, "Update complete");
     EXPECT_EQ(RequestsFor("veltrane.cmp"), 1);
-    EXPECT_EQ(Read(program_ / "Backup" / "veltrane"), "old program");
-    EXPECT_EQ(Read(program_ / "veltrane"), "new program");
+    EXPECT_EQ(ReadText(program_ / "Backup" / "veltrane"), "old program");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
 }
 
 TEST_F(UpdateProcedureTest, CheckFailuresEndRowOne) {
@@ -319,13 +311,13 @@ TEST_F(UpdateProcedureTest, RunFailuresStopAtTheirRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
-        Write(program_ / "veltrane", "old program");
+        WriteText(program_ / "veltrane", "old program");
         Offer("2.0", {{"veltrane", "new program"}, {"Help.html", "new help"}});
         c.arrange(*this);
         CheckAndRun();
         ExpectFailedRow(c.row, c.text);
         if (c.row < 4) {
-            EXPECT_EQ(Read(program_ / "veltrane"), "old program");
+            EXPECT_EQ(ReadText(program_ / "veltrane"), "old program");
         }
         if (c.row == 3 && std::string(c.text) == "Help.html... failed!") {
             // A failed entry leaves no decompressed file to apply later.
@@ -424,21 +416,21 @@ TEST_F(UpdateProcedureTest, ActivationDuringARunStartsNothing) {
 }
 
 TEST_F(UpdateProcedureTest, AFileChangedInTheUpdateFolderIsRefusedAndFetchedAgainNextTime) {
-    Write(program_ / "veltrane", "old program");
+    WriteText(program_ / "veltrane", "old program");
     Offer("2.0", {{"veltrane", "new program"}});
     running_.running = true;
     CheckAndRun();
-    Write(program_ / "Update" / "veltrane", "planted");
+    WriteText(program_ / "Update" / "veltrane", "planted");
     running_.running = false;
 
     CheckAndRun();
     ExpectFailedRow(4, "veltrane... failed!");
-    EXPECT_EQ(Read(program_ / "veltrane"), "old program");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "old program");
 
     CheckAndRun();
     EXPECT_EQ(Row(3).detail, "Download complete");
     EXPECT_EQ(Row(4).detail, "Update complete");
-    EXPECT_EQ(Read(program_ / "veltrane"), "new program");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
 #include "common/ProgramLock.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 #include "updater/Codec.h"
 #include "updater/Publisher.h"
@@ -23,6 +24,8 @@
 
 namespace vt {
 namespace {
+
+using test::ReadText;
 
 // Bytes that do not compress: the archive stays larger than a few pieces.
 std::string NoiseBytes(std::size_t size) {
@@ -119,11 +122,6 @@ class UpdaterEndToEndTest : public ::testing::Test {
     static void Write(const std::filesystem::path& file, const std::string& bytes) {
         ASSERT_TRUE(WriteFileAtomically(file, bytes)) << file;
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::string bytes;
-        ReadWholeFile(file, bytes);
-        return bytes;
-    }
     std::string InstalledVersion() const {
         IniFile ini;
         ini.Load(program_ / "install.cohini");
@@ -136,7 +134,7 @@ class UpdaterEndToEndTest : public ::testing::Test {
         EXPECT_EQ(Row(row).result, StageResult::Cross);
         EXPECT_TRUE(Row(row).failed);
         EXPECT_TRUE(Procedure().View().retryVisible);
-        EXPECT_EQ(Read(program_ / "veltrane"), "old program");
+        EXPECT_EQ(ReadText(program_ / "veltrane"), "old program");
         EXPECT_EQ(InstalledVersion(), "4.3.0");
     }
 
@@ -166,12 +164,12 @@ TEST_F(UpdaterEndToEndTest, UpdatesFromScratch) {
         EXPECT_EQ(Row(row).result, StageResult::Tick) << Row(row).detail;
     EXPECT_EQ(Row(4).detail, "Update complete");
     EXPECT_GT(changes, 10);
-    EXPECT_EQ(Read(program_ / "veltrane"), newProgram_);
-    EXPECT_EQ(Read(program_ / "Help.html"), newHelp_);
+    EXPECT_EQ(ReadText(program_ / "veltrane"), newProgram_);
+    EXPECT_EQ(ReadText(program_ / "Help.html"), newHelp_);
     struct stat st {};
     ASSERT_EQ(::stat((program_ / "veltrane").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
-    EXPECT_EQ(Read(program_ / "Backup" / "veltrane"), "old program");
+    EXPECT_EQ(ReadText(program_ / "Backup" / "veltrane"), "old program");
     EXPECT_EQ(InstalledVersion(), "4.4.0");
     EXPECT_FALSE(std::filesystem::exists(program_ / "Update" / "veltrane.cmp"));
 }
@@ -193,7 +191,7 @@ TEST_F(UpdaterEndToEndTest, RepairWithMarksPresentDownloadsNothing) {
     EXPECT_EQ(Row(2).detail, "Backup already present");
     EXPECT_EQ(Row(3).detail, "Download already present");
     EXPECT_EQ(Row(4).detail, "Update complete");
-    EXPECT_EQ(Read(program_ / "Help.html"), newHelp_);
+    EXPECT_EQ(ReadText(program_ / "Help.html"), newHelp_);
     EXPECT_EQ(server_->requests, QStringList({"updater.cohini", "updater.cohini.sig"}));
 }
 
@@ -208,7 +206,7 @@ TEST_F(UpdaterEndToEndTest, AnErrorPageForOneArchiveFailsThatEntry) {
 TEST_F(UpdaterEndToEndTest, ABadSignatureIsRefused) {
     Publish();
     Write(site_ / "updater.cohini.sig",
-          SignDetached(Read(site_ / "updater.cohini"), GeneratePublisherKeyPair().secretKeyHex));
+          SignDetached(ReadText(site_ / "updater.cohini"), GeneratePublisherKeyPair().secretKeyHex));
     Check();
     ExpectFailed(1, "Error reading update information");
     EXPECT_FALSE(Procedure().View().actionVisible);
@@ -226,7 +224,7 @@ TEST_F(UpdaterEndToEndTest, ATamperedFileIsNeverApplied) {
 
 TEST_F(UpdaterEndToEndTest, ANameOutsideTheProgramFolderRejectsTheDescription) {
     Publish();
-    Write(site_ / "x.cmp", Read(site_ / "Help.html.cmp"));
+    Write(site_ / "x.cmp", ReadText(site_ / "Help.html.cmp"));
     PublishSignedText("[Header]\nVersion=4.4.0\nFileCount=1\n[Files]\n1=../x,x.cmp," +
                       std::to_string(std::filesystem::file_size(site_ / "x.cmp")) + "," +
                       Sha256Hex(newHelp_) + "\n");
@@ -265,7 +263,7 @@ TEST_F(UpdaterEndToEndTest, RefusesWhileTheMainProgramRunsAndFinishesOnTheNextRu
     EXPECT_EQ(Row(3).detail, "Download already present");
     EXPECT_EQ(Row(4).detail, "Update complete");
     EXPECT_EQ(Requests("veltrane.cmp"), 1);
-    EXPECT_EQ(Read(program_ / "veltrane"), newProgram_);
+    EXPECT_EQ(ReadText(program_ / "veltrane"), newProgram_);
     EXPECT_EQ(InstalledVersion(), "4.4.0");
 }
 
