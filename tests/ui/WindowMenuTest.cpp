@@ -7,8 +7,10 @@
 #include "windows/ui/TResultForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace vt::test {
 namespace {
@@ -46,6 +48,44 @@ TEST_F(WindowMenuTest, StatusBarShowsOnlyTildeHints) {
     Enter(window.Grid());
     EXPECT_TRUE(hint->text().startsWith(QStringLiteral(" Hint : Click power icon to toggle power.")));
     EXPECT_EQ(window.Hover().HoverPower, 0);
+}
+
+TEST_F(WindowMenuTest, EditEntriesFollowTheArchetypeOnScreen) {
+    TMainForm& window = Start();
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("Powerset"));
+    list->setCurrentIndex(0); // Blaster
+    EXPECT_FALSE(window.Action(QStringLiteral("CopyScrapperPowers"))->isEnabled());
+    list->setCurrentIndex(6); // the first Scrapper
+    EXPECT_EQ(Ws().CurrentArchetype, 7);
+    EXPECT_TRUE(window.Action(QStringLiteral("CopyScrapperPowers"))->isEnabled());
+    EXPECT_FALSE(window.Action(QStringLiteral("CopyBrutePowers"))->isEnabled());
+
+    // Setting every power's set flag asks which archetypes to change; Cancel changes none.
+    const std::size_t queued = window.Queue().Requests().size();
+    answers.assign({Answer::Cancel});
+    window.Action(QStringLiteral("IncludeIO"))->trigger();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().Text, "Set on all archetypes and powersets");
+    EXPECT_EQ(messages.back().Buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(window.Queue().Requests().size(), queued);
+    window.Action(QStringLiteral("IncludeIO"))->trigger(); // Yes
+    EXPECT_TRUE(Ws().Build[1][1][1][1].IOSetInclude);
+}
+
+TEST_F(WindowMenuTest, AboutShowsItsTextsAndOkClosesIt) {
+    TMainForm& window = Start();
+    QTimer::singleShot(50, [&] {
+        QWidget* about = window.findChild<QWidget*>(QStringLiteral("AboutForm"));
+        ASSERT_NE(about, nullptr);
+        EXPECT_TRUE(about->isVisible());
+        QStringList texts;
+        for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("City of Heroes & Villains")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("v4.3.0")));
+        QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("AboutOK")), Qt::LeftButton);
+    });
+    window.Action(QStringLiteral("AboutItem"))->trigger(); // returns once closed
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("AboutForm"))->isVisible());
 }
 
 } // namespace

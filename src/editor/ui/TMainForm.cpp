@@ -260,12 +260,10 @@ void TMainForm::BuildMenus() {
         connect(action, &QAction::toggled, window, [window](bool on) { window->setVisible(on); });
     }
 
+    aboutForm_ = new TAboutForm(library_, this);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, QStringLiteral("HelpItem"), QStringLiteral("Help"), [this] { HelpClick(); });
-    add(help, QStringLiteral("AboutItem"), QStringLiteral("About"), [this] {
-        if (!aboutForm_) aboutForm_ = new TAboutForm(library_, this);
-        aboutForm_->ShowModal();
-    });
+    add(help, QStringLiteral("AboutItem"), QStringLiteral("About"), [this] { aboutForm_->ShowModal(); });
 }
 
 QAction* TMainForm::Action(const QString& name) const {
@@ -575,7 +573,8 @@ void TMainForm::ApplyGridLook(int at) {
     for (QPushButton* button : findChildren<QPushButton*>())
         if (auto* skinned = dynamic_cast<TCoHButton*>(button)) skinned->SetStyle(style);
     if (resultForm_) resultForm_->SetStyle(style);
-    if (aboutForm_) aboutForm_->SetStyle(style);
+    aboutForm_->SetStyle(style);
+    if (services_.ApplyStyle) services_.ApplyStyle(style);
 }
 
 void TMainForm::DrawPower(int g, int n, const PowerPicture& picture) {

@@ -72,6 +72,7 @@ WindowServices DesktopServices() {
     WindowServices services;
     services.Message = ShowMessage;
     services.ShowWhile = ShowWhile;
+    services.ApplyStyle = [](TCoHStyle style) { Dialog().SetStyle(style); };
     services.OpenComparisonFile = [](const QString& folder) {
         return FileDialog(folder, ComparisonFileFilter, ComparisonFileExtension, false);
     };

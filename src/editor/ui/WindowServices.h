@@ -4,6 +4,7 @@
 
 #include "editor/EditorView.h"
 #include "persistence/ui/UpdateCheckRun.h"
+#include "skin/CoHStyle.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ struct WindowServices {
     std::function<QString(const QString& folder)> OpenPowerFile;
     // An information message with Cancel, shown while a piece of work runs.
     TaskMessage ShowWhile;
+    // The message dialog takes the look of the grid on screen.
+    std::function<void(TCoHStyle style)> ApplyStyle;
 };
 
 // The program's message dialog and the desktop's file dialogs.
