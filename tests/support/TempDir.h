@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 namespace vt::test {
 
@@ -14,13 +14,16 @@ class TempDir {
   public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "veltrane-" + std::to_string(::getpid());
-        if (info) name += std::string("-") + info->test_suite_name() + "-" + info->name();
+        std::string name = "veltrane-";
+        if (info) name.append(info->test_suite_name()).append("-").append(info->name()).append("-");
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        // mkdtemp makes a folder no one else has, even a second TempDir in the
+        // same test or the same test run from another build at the same time.
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+        pattern.append("XXXXXX");
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a folder like " << pattern;
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
