@@ -3,6 +3,7 @@
 #include "persistence/FileMessages.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -99,6 +100,22 @@ TEST_F(FileMenuTest, CloseQuestionAndPreferencesWrittenOnClose) {
     TMainForm& again = Start();
     EXPECT_TRUE(again.Action(QStringLiteral("ShareSupport"))->isChecked());
     EXPECT_TRUE(again.Results().ShareSupport);
+}
+
+TEST_F(FileMenuTest, OddValuesInAComparisonFileDrawWithoutFault) {
+    TMainForm& window = Start();
+    // An origin no picture exists for, set numbers beyond the tables and
+    // levels far outside any range.
+    std::ofstream(folder / "odd.cohset") << "[Header]\nTitle=Odd\nAT=99\n[Settings]\nPlayerOrigin=99\n"
+                                            "PlayerLevel=50\nPowerFileName=I11.cohpwr\n[Blaster]\n"
+                                            "Hover Active=1\nHover Slots=ACC(I(999.9)99),HEAL(H(-5.2)-99),"
+                                            "DEF(S2147483647),RES(D-3),,\n";
+    openAnswer = QString::fromStdString((folder / "odd.cohset").string());
+    window.Action(QStringLiteral("LoadItem"))->trigger();
+    ASSERT_EQ(messages.back().Text, LoadCompleteText);
+    window.findChild<QComboBox*>(QStringLiteral("Powerset"))->setCurrentIndex(0);
+    EXPECT_FALSE(window.grab().isNull());
+    ASSERT_TRUE(WaitFor([&] { return QueueDrained(); }));
 }
 
 TEST_F(FileMenuTest, PowersLoadButtonReadsAPowerFileIntoTheComparison) {
