@@ -24,9 +24,10 @@ constexpr int RowLength(TrayRow row) {
     return 0;
 }
 
-// The level list shows +3 first: item i stands for level 7 - i.
+// The level list shows +3 first: item i stands for level 7 - i. A level
+// picked up from a slot a file filled may lie outside the list: no item.
 int LevelItem(int level) {
-    return TrayLevelCount - level;
+    return level >= 1 && level <= TrayLevelCount ? TrayLevelCount - level : -1;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/EnhancePowers.h"
 
 #include <functional>
+#include <limits>
 
 namespace vt::test {
 namespace {
@@ -151,6 +152,11 @@ TEST_F(SlotEditingTest, MiddleButtonPicksTheEnhancementUp) {
     editor.SlotRightClick(1, 1, 4, MouseButton::Middle);
     EXPECT_EQ(tray.Selection().TraySet, 0);
     EXPECT_EQ(tray.Selection().TrayOption, 0);
+
+    // A level no list item stands for selects no item.
+    SlotAt(Tanker, 1, 1, 5) = {ecHEAL, egSO, std::numeric_limits<int>::min(), 0, 0};
+    editor.SlotRightClick(1, 1, 5, MouseButton::Middle);
+    EXPECT_EQ(view.LevelItem, -1);
 }
 
 TEST_F(SlotEditingTest, MarkerClickIncludesTheSetBonusesOfAnInactivePower) {
