@@ -237,11 +237,12 @@ CodecResult Compress(const std::filesystem::path& input, const std::filesystem::
     const std::string outName = output.string();
     if (mode == CompressMode::Auto) mode = Advise(input);
 
-    const InputFile in = OpenInput(input);
-    if (!in) return Failure("LZRWKH1 : Inputfile " + inName + " not found !");
+    // The size comes first: a missing input is reported as one without a size.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(input, ec);
     if (ec) return Failure("Lzrw1 : Cannot obtain size of " + inName);
+    const InputFile in = OpenInput(input);
+    if (!in) return Failure("LZRWKH1 : Inputfile " + inName + " not found !");
     // The header holds the size as a signed 32-bit number, and the decompressor
     // refuses anything above the ceiling.
     if (size > kMaxFileSize) return Failure("Lzrw1 : " + inName + " is too large !");

@@ -43,7 +43,7 @@ TEST_F(CodecVerb, FailsWithTheCodecsMessageAndNoOutput) {
 
     const CliRun missing = Cli({"compress", "--mode", "fast", Path("missing"), Path("out.bin")});
     EXPECT_NE(missing.exitCode, 0);
-    EXPECT_EQ(missing.err, "LZRWKH1 : Inputfile " + (folder / "missing").string() + " not found !\n");
+    EXPECT_EQ(missing.err, "Lzrw1 : Cannot obtain size of " + (folder / "missing").string() + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "out.bin"));
 }
 

@@ -165,7 +165,7 @@ TEST_F(CodecFile, ReportsFilesThatCannotBeOpened) {
     WriteBytes(plain, {'x'});
 
     EXPECT_EQ(CompressFile(missing, archive, CompressMode::Fast).error,
-              "LZRWKH1 : Inputfile " + missing.string() + " not found !");
+              "Lzrw1 : Cannot obtain size of " + missing.string());
     EXPECT_EQ(CompressFile(plain, nowhere, CompressMode::Fast).error,
               "Lzrw1 : Outputfile " + nowhere.string() + " can not be opened !");
     EXPECT_EQ(DecompressFile(missing, restored).error,
