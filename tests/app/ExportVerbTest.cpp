@@ -117,6 +117,16 @@ TEST_F(ExportVerb, OneFileExportsItsComparisonAlone) {
     EXPECT_TRUE(run.out.ends_with("[/code]\n"));
 }
 
+// A comparison that does not open stays blank and is reported, as at start-up.
+TEST_F(ExportVerb, AFileThatDoesNotOpenIsReported) {
+    for (const std::string& file : {(folder / "missing.cohset").string(), std::string()}) {
+        const ExportRun run = Cli(Quoted(First) + " " + Quoted(file));
+        EXPECT_EQ(run.exitCode, 0) << file;
+        EXPECT_NE(run.err.find("Could not load"), std::string::npos) << file;
+        EXPECT_NE(run.out.find("\n(empty)\n"), std::string::npos) << file;
+    }
+}
+
 TEST_F(ExportVerb, RefusesWhatItCannotExport) {
     const std::string missing = (folder / "missing.cohini").string();
     const std::string cases[] = {

@@ -30,9 +30,15 @@ std::unique_ptr<StartupRun> OpenStartup(const StartupOptions& options, const Cli
     // only the power files they name are looked up in the program folder.
     for (int i = 1; i <= 2; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
-        prefs.ComparisonFiles[i] = n <= options.files.size()
-                                       ? std::filesystem::absolute(options.files[n - 1]).string()
-                                       : std::string();
+        if (n > options.files.size()) {
+            prefs.ComparisonFiles[i].clear();
+            continue;
+        }
+        // A name that cannot be made absolute (an empty one) is kept as given
+        // and simply does not open.
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::absolute(options.files[n - 1], ec);
+        prefs.ComparisonFiles[i] = ec ? options.files[n - 1] : file.string();
     }
     auto run = RunStartup(std::move(prefs), programFolder);
     for (std::size_t n = 1; n <= options.files.size(); ++n) {
