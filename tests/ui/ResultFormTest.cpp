@@ -176,6 +176,10 @@ TEST_F(ResultFormTest, RowColoursAndHeadingsFollowTheScrollBar) {
     ASSERT_TRUE(tree->verticalScrollBar()->maximum() > 0);
     EXPECT_EQ(form->Heading(1)->x(), 201);
     EXPECT_EQ(form->Heading(9)->width(), 61);
+    // Raised headings beside the lowered frames of the selection button and the bar's cap.
+    EXPECT_EQ(form->Heading(1)->Style(), bsRaised);
+    for (const char* frame : {"SelectionBorder", "BevelLabel1"})
+        EXPECT_EQ(form->findChild<TCoHBevelLabel*>(frame)->Style(), bsLowered) << frame;
 
     const QImage rows = tree->viewport()->grab().toImage();
     const auto colourOfRow = [&](int row) { return QColor(rows.pixel(rows.width() - 3, row * 15 + 7)); };

@@ -53,7 +53,9 @@ TResultForm::TResultForm(const Engine& engine, ResultSelectionFlags& selection, 
     setObjectName(QStringLiteral("ResultForm"));
     WindowTitle(WindowCaption);
 
+    // The border and the cap are plain lowered frames; only the headings stand raised.
     selectionBorder_ = MakeBevel(this, SelectionBorderRect);
+    selectionBorder_->SetStyle(bsLowered);
     selectionBorder_->setObjectName(QStringLiteral("SelectionBorder"));
     selectionButton_ = new TCoHButton(QStringLiteral("Selection"), this);
     selectionButton_->setObjectName(QStringLiteral("SelectionButton"));
@@ -64,6 +66,7 @@ TResultForm::TResultForm(const Engine& engine, ResultSelectionFlags& selection, 
 
     // The cap sits under the last heading, which covers it when it widens.
     scrollBarCap_ = MakeBevel(this, ScrollBarCapRect);
+    scrollBarCap_->SetStyle(bsLowered);
     scrollBarCap_->setObjectName(QStringLiteral("BevelLabel1"));
     for (int i = 1; i <= ResultHeadingCount; ++i) {
         const std::string_view caption = ResultHeadings[i];
