@@ -32,6 +32,15 @@ TEST_F(WindowMenuTest, ResultsEntryShowsAndHidesTheResultsWindow) {
     EXPECT_TRUE(window.ResultForm()->isVisible());
     results->trigger();
     EXPECT_FALSE(window.ResultForm()->isVisible());
+
+    // Closing a tool window unticks its entry.
+    QAction* accuracy = window.Action(QStringLiteral("AccuracyWindow"));
+    accuracy->trigger();
+    QWidget* shown = window.findChild<QWidget*>(QStringLiteral("Accuracy"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    shown->close();
+    EXPECT_FALSE(accuracy->isChecked());
 }
 
 TEST_F(WindowMenuTest, StatusBarShowsOnlyTildeHints) {

@@ -57,16 +57,28 @@ constexpr int ClientHeight = 659;
 constexpr int StatusHeight = 22;
 constexpr int ResultInterval = 250;
 
-// The tool windows that are not written yet open as plain windows of their name.
-QWidget* MakeToolWindow(const QString& name, QWidget* owner) {
-    auto* window = new QWidget(owner, Qt::Tool);
-    window->setObjectName(name);
-    window->setWindowTitle(name);
-    auto* label = new QLabel(name, window);
-    label->setGeometry(10, 10, 220, 20);
-    window->resize(240, 60);
-    return window;
-}
+// The tool windows that are not written yet open as plain windows of their
+// name; closing one unticks its menu entry like any tool window.
+class PlainToolWindow : public QWidget {
+  public:
+    PlainToolWindow(const QString& name, QWidget* owner, QAction* entry)
+        : QWidget(owner, Qt::Tool), entry_(entry) {
+        setObjectName(name);
+        setWindowTitle(name);
+        auto* label = new QLabel(name, this);
+        label->setGeometry(10, 10, 220, 20);
+        resize(240, 60);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        entry_->setChecked(false);
+    }
+
+  private:
+    QAction* entry_;
+};
 
 } // namespace
 
@@ -256,7 +268,7 @@ void TMainForm::BuildMenus() {
             connect(action, &QAction::toggled, resultForm_, [this](bool on) { resultForm_->setVisible(on); });
             continue;
         }
-        QWidget* window = MakeToolWindow(name, this);
+        QWidget* window = new PlainToolWindow(name, this, action);
         connect(action, &QAction::toggled, window, [window](bool on) { window->setVisible(on); });
     }
 
