@@ -231,7 +231,9 @@ void TCoHBevelLabel::SetThemed(bool on) {
 void TCoHBevelLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     FillBackground(painter);
-    DrawCaption(painter, rect().adjusted(2, 0, -2, 0));
+    // Inside the one-pixel border and no further: a label fitted to its text
+    // is only two pixels wider than the text.
+    DrawCaption(painter, rect().adjusted(1, 0, -1, 0));
     const QRect box = rect().adjusted(0, 0, -1, -1);
     if (themed_) {
         const bool edgeLike = style_ == bsLowered || style_ == bsRaisedEdit;
