@@ -138,8 +138,12 @@ void TCoHSpinEdit::keyPressEvent(QKeyEvent* event) {
         key = KeyBackspace;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         key = KeyEnter;
-    else if (event->text().size() == 1)
-        key = event->text().at(0).toLatin1();
+    else if (event->key() == Qt::Key_Delete)
+        key = 0; // a key, not a character, whatever text the platform gives it ("\x7f")
+    else if (const QString text = event->text(); !text.isEmpty())
+        // Nothing outside Latin-1 is a digit: it stands as a refused character.
+        key =
+            text.size() == 1 && text.at(0).unicode() < 0x100 ? static_cast<char>(text.at(0).unicode()) : '?';
     const bool typed = key != 0 && (key == KeyBackspace || static_cast<unsigned char>(key) >= 0x20);
     if (!typed) { // movement, Delete, Enter, Escape, Tab
         if (event->key() == Qt::Key_Delete && !editorEnabled_) return;

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ TEST_F(SpinEdit, ArrowKeysStepAndTypingRules) {
     edit.clear();
     QTest::keyClicks(&edit, "1x-2");
     EXPECT_EQ(edit.text(), "12");
+    // Keys as a desktop sends them: Delete carries "\x7f" and still deletes;
+    // a character outside Latin-1 is no digit.
+    const auto press = [&](Qt::Key key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &event);
+    };
+    edit.setText("123");
+    edit.setCursorPosition(1);
+    press(Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(edit.text(), "13");
+    press(Qt::Key_unknown, QString(QChar(0x20AC)));
+    press(Qt::Key_unknown, QStringLiteral("\u0663")); // an Arabic-Indic three
+    EXPECT_EQ(edit.text(), "13");
+    edit.setText("12");
     edit.SetEditorEnabled(false);
     QTest::keyClicks(&edit, "3");
     QTest::keyClick(&edit, Qt::Key_Backspace);
