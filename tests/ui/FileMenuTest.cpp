@@ -26,7 +26,7 @@ TEST_F(FileMenuTest, SaveAndLoadThroughTheMenus) {
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Mine & yours"));
     EXPECT_EQ(Ws().Comparisons[1].Title, "Mine & yours");
-    EXPECT_EQ(window.Tabs()->tabText(0), QStringLiteral("Mine & yours"));
+    EXPECT_EQ(window.Tabs()->tabText(0), QStringLiteral("Mine && yours")); // shown with one "&"
     EXPECT_EQ(window.Action(QStringLiteral("SaveAsItem"))->text(), QStringLiteral("Save 'Mine && yours' As"));
 
     const std::filesystem::path file = folder / "mine.cohset";

@@ -48,6 +48,12 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A title shown on a tab or a menu entry: its "&" is shown, not taken as a
+// shortcut mark.
+QString Shown(const std::string& title) {
+    return QString::fromStdString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
@@ -325,7 +331,7 @@ void TMainForm::FormShow() {
     RecentMenu();
     LoadStartupComparisons(*ws_, prefs_, programFolder_);
     ws_->CurrentComparison = 1;
-    for (int i = 1; i <= 2; ++i) tabs_->setTabText(i - 1, QString::fromStdString(ws_->Comparisons[i].Title));
+    for (int i = 1; i <= 2; ++i) tabs_->setTabText(i - 1, Shown(ws_->Comparisons[i].Title));
     tray_.SetupTray();
     shown_ = true;
     {
@@ -512,23 +518,19 @@ void TMainForm::RecentMenu() {
     for (int n = 1; n <= RecentFileCount; ++n) {
         QAction* entry = Action(QStringLiteral("Last%1").arg(n));
         entry->setVisible(n <= prefs_.Recent.Count());
-        // A "&" in a title is shown, not taken as a shortcut mark.
-        if (n <= prefs_.Recent.Count())
-            entry->setText(QString::fromStdString(prefs_.Recent.Title(n))
-                               .replace(QLatin1Char('&'), QStringLiteral("&&")));
+        if (n <= prefs_.Recent.Count()) entry->setText(Shown(prefs_.Recent.Title(n)));
     }
 }
 
 // ---- menus ----------------------------------------------------------------------
 
 void TMainForm::MenuTidy() {
-    const QString title = QString::fromStdString(ws_->Comparisons[ws_->CurrentComparison].Title);
-    const QString menuTitle = QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    Action(QStringLiteral("SaveItem"))->setText(QString::fromStdString(SaveCaption(menuTitle.toStdString())));
-    Action(QStringLiteral("SaveAsItem"))
-        ->setText(QString::fromStdString(SaveAsCaption(menuTitle.toStdString())));
+    const std::string& stored = ws_->Comparisons[ws_->CurrentComparison].Title;
+    const QString title = QString::fromStdString(stored);
+    Action(QStringLiteral("SaveItem"))->setText(Shown(SaveCaption(stored)));
+    Action(QStringLiteral("SaveAsItem"))->setText(Shown(SaveAsCaption(stored)));
     if (ws_->CurrentComparison >= 1 && ws_->CurrentComparison <= 2)
-        tabs_->setTabText(ws_->CurrentComparison - 1, title);
+        tabs_->setTabText(ws_->CurrentComparison - 1, Shown(stored));
     if (nameBox_->text() != title) nameBox_->setText(title);
     const EditMenuState offered = EditMenuEnabled(ws_->CurrentArchetype, editor_.Available());
     Action(QStringLiteral("CopyPoolPowers"))->setEnabled(offered.CopyPoolPowers);
