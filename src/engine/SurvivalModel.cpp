@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace vt {
@@ -140,7 +143,6 @@ TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& resul
         double Ty;
         std::array<double, PositionTypeCount> Po;
         std::array<double, PositionTypeCount> Ratio;
-        bool operator==(const Totals&) const = default;
     };
     std::array<Totals, DamageTypeCount> totals;
     for (int t = 0; t < DamageTypeCount; ++t) {
@@ -170,15 +172,21 @@ TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& resul
     for (int t = 0; t < DamageTypeCount; ++t) {
         const Totals& total = totals[t];
         int same = 0;
-        while (same < t && !(totals[same] == total)) ++same;
+        while (same < t && std::memcmp(&totals[same], &total, sizeof total) != 0) ++same;
         if (same < t) {
             factors[t] = factors[same];
             continue;
         }
         double factor = 1;
+        double lastG = 0;
+        double H = 0;
         for (int p = 0; p < PositionTypeCount; ++p) {
             const double G = std::max(total.Ty, total.Po[p]) - Da - Ds;
-            const double H = chances.Get(rank, L, G);
+            // The typed total often decides all three positions alike.
+            if (p == 0 || std::bit_cast<std::uint64_t>(G) != std::bit_cast<std::uint64_t>(lastG)) {
+                H = chances.Get(rank, L, G);
+                lastG = G;
+            }
             factor += total.Ratio[p] * (1 / H - 1);
         }
         factors[t] = factor;
