@@ -112,6 +112,11 @@ TMainForm::TMainForm(std::filesystem::path programFolder, WindowServices service
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
+    resultTimer_->stop();
+    // The tool windows read the model and the engine: they go before them.
+    delete resultForm_;
+    delete aboutForm_;
+    qDeleteAll(toolWindows_);
 }
 
 void TMainForm::BuildWindow() {
@@ -275,6 +280,7 @@ void TMainForm::BuildMenus() {
             continue;
         }
         QWidget* window = new PlainToolWindow(name, this, action);
+        toolWindows_.push_back(window);
         connect(action, &QAction::toggled, window, [window](bool on) { window->setVisible(on); });
     }
 

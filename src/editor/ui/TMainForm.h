@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -176,6 +177,7 @@ class TMainForm : public QMainWindow, public EditorView {
     TResultForm* resultForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     QMenu* windowMenu_ = nullptr;
+    std::vector<QWidget*> toolWindows_;
 };
 
 } // namespace vt
