@@ -1,5 +1,6 @@
 #include "skin/CoHEdit.h"
 
+#include "skin/EditMenu.h"
 #include "skin/Fonts.h"
 
 #include <QApplication>
@@ -154,15 +155,19 @@ void TCoHEdit::paintEvent(QPaintEvent* event) {
 
 void TCoHEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    // The menu's paste and cut go through the same rules as the keys.
+    // The menu's paste, cut and delete go through the same rules as the keys.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, this, nullptr);
+        const EditMenuEntry entry = EditMenuEntryOf(action);
+        if (entry == EditMenuEntry::Other) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (entry == EditMenuEntry::Paste)
             connect(action, &QAction::triggered, this, [this] { Paste(); });
-        } else if (action->objectName() == QLatin1String("edit-cut")) {
-            disconnect(action, &QAction::triggered, this, nullptr);
+        else if (entry == EditMenuEntry::Cut)
             connect(action, &QAction::triggered, this, [this] { Cut(); });
-        }
+        else
+            connect(action, &QAction::triggered, this, [this] {
+                if (AcceptsEntryDelete(editType_, State())) del();
+            });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -2,6 +2,7 @@
 
 #include "common/EntryValidation.h"
 #include "common/NumberText.h"
+#include "skin/EditMenu.h"
 #include "skin/Fonts.h"
 #include "skin/PictureLibrary.h"
 
@@ -175,9 +176,7 @@ void TCoHSpinEdit::resizeEvent(QResizeEvent* event) {
 void TCoHSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-paste") || name == QLatin1String("edit-cut") ||
-            name == QLatin1String("edit-delete"))
+        if (EditMenuEntryOf(action) != EditMenuEntry::Other)
             action->setEnabled(action->isEnabled() && CanEditClipboard());
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,3 +1,4 @@
+#include "ContextMenu.h"
 #include "SkinApp.h"
 #include "skin/CoHEdit.h"
 
@@ -52,6 +53,32 @@ TEST_F(Edit, PasteFollowsTheFieldType) {
     edit.SetEditType(etNone);
     Paste("x y");
     EXPECT_EQ(edit.text(), "512x y");
+}
+
+TEST_F(Edit, MenuPasteCutAndDeleteFollowTheFieldType) {
+    edit.SetEditType(etPercent);
+    edit.setText("123.45");
+    edit.setSelection(3, 1); // the separator
+    QApplication::clipboard()->setText("9");
+    QAction* paste = test::ContextMenuEntry(edit, EditMenuEntry::Paste);
+    ASSERT_NE(paste, nullptr);
+    paste->trigger(); // 123945
+    EXPECT_EQ(edit.text(), "123.45");
+    for (EditMenuEntry entry : {EditMenuEntry::Cut, EditMenuEntry::Delete}) {
+        edit.setSelection(3, 1);
+        QAction* action = test::ContextMenuEntry(edit, entry);
+        ASSERT_NE(action, nullptr);
+        action->trigger(); // 12345
+        EXPECT_EQ(edit.text(), "123.45");
+    }
+    // What the type allows goes through.
+    edit.setSelection(4, 2);
+    test::ContextMenuEntry(edit, EditMenuEntry::Delete)->trigger();
+    EXPECT_EQ(edit.text(), "123.");
+    edit.selectAll();
+    QApplication::clipboard()->setText("7.5");
+    test::ContextMenuEntry(edit, EditMenuEntry::Paste)->trigger();
+    EXPECT_EQ(edit.text(), "7.5");
 }
 
 TEST_F(Edit, LeavingFloatFieldDropsTrailingSeparator) {

@@ -1,6 +1,8 @@
+#include "ContextMenu.h"
 #include "SkinApp.h"
 #include "skin/CoHSpinEdit.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -91,6 +93,16 @@ TEST_F(SpinEdit, ArrowKeysStepAndTypingRules) {
     QTest::keyClicks(&edit, "3");
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), "12");
+    // Nor through the menu.
+    edit.selectAll();
+    QApplication::clipboard()->setText("34");
+    for (EditMenuEntry entry : {EditMenuEntry::Cut, EditMenuEntry::Paste, EditMenuEntry::Delete}) {
+        QAction* action = test::ContextMenuEntry(edit, entry);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled());
+    }
+    edit.SetEditorEnabled(true);
+    EXPECT_TRUE(test::ContextMenuEntry(edit, EditMenuEntry::Paste)->isEnabled());
 }
 
 TEST_F(SpinEdit, HeldSpinButtonRepeatsAfterAPause) {
