@@ -27,12 +27,6 @@ double ResistanceCap(int archetypeClass) {
     }
 }
 
-constexpr DefenceState OtherStates[] = {
-    {1, true, false}, {1, false, false}, {2, true, false}, {3, false, false},
-    {3, true, false}, {1, false, true},  {1, true, true},  {2, false, true},
-    {2, true, true},  {3, false, true},  {3, true, true},
-};
-
 // Minions or lieutenants feared by a fear aura no longer attack: the sustain
 // grows by what they would have dealt. Returns the share of the enemy slow of
 // set pieces that still applies (only the unfeared melee enemies are slowed).
@@ -44,25 +38,6 @@ double ApplyFeared(BreakdownEntry& cell, double rankCount, double feared, int g,
     Blend(cell.SpecialSustain, 1, q);
     return (meleeDistance * n - feared) / (meleeDistance * n) * procShare;
 }
-
-// The parts of a state's defence totals that are the same for every type.
-struct StateDefence {
-    StateDefence(const Workspace& ws, int c, const ArchetypeResult& result, const DefenceState& state, int L,
-                 int rank)
-        : special(state.Special) {
-        const double count = result.StackCount[L];
-        k = state.Stack == 1   ? result.StackFirst[L]
-            : state.Stack == 2 ? std::trunc(count)
-                               : std::trunc(count) + 1;
-        const double A = RankDebuffFactor(ws, c, result.ToHitResistFlag, rank);
-        Da = state.Aura ? A * result.ToHitDebuffAura[L][0] : 0;
-        Ds = state.Special ? A * result.FearToHitDebuff[L][0] : 0;
-    }
-    bool special;
-    double k;
-    double Da;
-    double Ds;
-};
 
 // The base state and the eleven others, in the order they are added.
 constexpr DefenceState States[DefenceStateCount] = {
