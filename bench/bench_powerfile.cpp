@@ -84,15 +84,20 @@ std::string FullPowerFile() {
     return f;
 }
 
-// Written once per run into the temporary folder.
+// Written once per run into the temporary folder, removed at exit.
+struct FullFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veltrane-bench-" + std::to_string(::getpid()) + ".cohpwr");
+    FullFile() { std::ofstream(path, std::ios::binary) << FullPowerFile(); }
+    ~FullFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
 const std::filesystem::path& FullFilePath() {
-    static const std::filesystem::path path = [] {
-        auto p = std::filesystem::temp_directory_path() /
-                 ("veltrane-bench-" + std::to_string(::getpid()) + ".cohpwr");
-        std::ofstream(p, std::ios::binary) << FullPowerFile();
-        return p;
-    }();
-    return path;
+    static const FullFile file;
+    return file.path;
 }
 
 void ReadFullFile(benchmark::State& state, bool withReport) {

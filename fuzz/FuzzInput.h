@@ -11,21 +11,27 @@
 
 namespace vt::fuzz {
 
+// The folder goes when the process ends.
+struct ScratchDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veltrane-fuzz-" + std::to_string(::getpid()));
+    ScratchDir() { std::filesystem::create_directories(path); }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+inline const std::filesystem::path& ScratchFolder() {
+    static const ScratchDir folder;
+    return folder.path;
+}
+
 inline std::filesystem::path InputFile(const char* name, const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("veltrane-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    const auto path = folder / name;
+    const auto path = ScratchFolder() / name;
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
-}
-
-inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = InputFile(".keep", nullptr, 0).parent_path();
-    return folder;
 }
 
 } // namespace vt::fuzz

@@ -280,7 +280,7 @@ class ForumWriter {
             default:
                 break;
             }
-            text += ":" + Number(e.Level) + "), ";
+            text.append(":").append(Number(e.Level)).append("), ");
         }
         text.resize(text.size() - 2);
         return text;

@@ -5,6 +5,7 @@
 
 #include "editor/ui/TMainForm.h"
 #include "skin/PictureLibrary.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,6 +49,7 @@ struct Message {
 
 class MainFormTest : public ::testing::Test {
   protected:
+    std::unique_ptr<test::TempDir> temp;
     std::filesystem::path folder;
     std::vector<Message> messages;
     std::deque<Answer> answers; // then Yes
@@ -57,11 +59,8 @@ class MainFormTest : public ::testing::Test {
 
     void SetUp() override {
         TestApplication();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("veltrane-ui-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        temp = std::make_unique<test::TempDir>();
+        folder = temp->path();
         for (const char* file : {"I11 Default.cohset", "I10 Default.cohset", "I11.cohpwr", "I10.cohpwr"})
             std::filesystem::copy_file(std::filesystem::path(VELTRANE_SOURCE_DIR) / "data" / file,
                                        folder / file);
@@ -74,7 +73,7 @@ class MainFormTest : public ::testing::Test {
             form->close();
             form.reset();
         }
-        std::filesystem::remove_all(folder);
+        temp.reset();
     }
 
     WindowServices Services() {

@@ -36,7 +36,8 @@ class CannedHttp : public HttpClient {
 
 TEST(UpdateCheckRun, OffersTheUpdaterOnlyForAnotherVersion) {
     TestApplication();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane-ui-update-check";
+    const test::TempDir temp;
+    const std::filesystem::path& folder = temp.path();
     struct Case {
         const char* body;
         const char* question; // empty: no offer
