@@ -1,4 +1,5 @@
 #include "../persistence/TestFiles.h"
+#include "support/RunCli.h"
 
 #include "persistence/StartupRun.h"
 #include "windows/ForumCopy.h"
@@ -8,16 +9,9 @@
 
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace vt {
 namespace {
-
-struct ExportRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 const std::string ShippedFolder = VELTRANE_BIN_DIR;
 const std::string First = ShippedFolder + "/I11 Default.cohset";
@@ -27,14 +21,9 @@ class ExportVerb : public ::testing::Test {
   protected:
     test::TempDir folder;
 
-    ExportRun Cli(const std::string& args) {
-        const auto outFile = folder / "stdout.txt";
-        const auto errFile = folder / "stderr.txt";
-        const std::string command = "\"" VELTRANE_BIN_DIR "/veltrane-cli\" export " + args + " > \"" +
-                                    outFile.string() + "\" 2> \"" + errFile.string() + "\"";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadText(outFile),
-                test::ReadText(errFile)};
+    test::CliRun Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), "export");
+        return test::RunCli(folder, args);
     }
 
     std::string PreferencesFile(const std::string& text) {
@@ -43,10 +32,6 @@ class ExportVerb : public ::testing::Test {
         return file.string();
     }
 };
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 // The same start-up and options in this process give what the copy button
 // copies; the verb must print exactly that.
@@ -64,7 +49,7 @@ vt::Preferences ShippedComparisons() {
 }
 
 TEST_F(ExportVerb, PrintsWhatTheCopyButtonCopies) {
-    const ExportRun run = Cli(Quoted(First) + " " + Quoted(Second));
+    const test::CliRun run = Cli({First, Second});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, Expected(ShippedComparisons(), ForumExportOptions{}, 3));
     EXPECT_TRUE(
@@ -81,17 +66,19 @@ TEST_F(ExportVerb, OptionsOverrideTheStoredChoices) {
     vt::Preferences stored = ShippedComparisons();
     stored.UpdateUrl = "https://forum.example.net/files/";
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int target;
         void (*choose)(ForumExportOptions&);
     };
     const Case cases[] = {
-        {"", 1,
+        {{},
+         1,
          [](ForumExportOptions& o) {
              o.Ratios = o.Comparison1 = false;
              o.Archetypes[1] = false;
          }},
-        {"--target 4 --no-powers --only 1 --archetypes 1,13 --archetypes 26", 4,
+        {{"--target", "4", "--no-powers", "--only", "1", "--archetypes", "1,13", "--archetypes", "26"},
+         4,
          [](ForumExportOptions& o) {
              o.Ratios = o.Powers = o.Comparison2 = false;
              o.Archetypes.fill(false);
@@ -99,18 +86,20 @@ TEST_F(ExportVerb, OptionsOverrideTheStoredChoices) {
          }},
     };
     for (const Case& c : cases) {
-        const ExportRun run =
-            Cli("--preferences " + Quoted(prefs) + " " + c.args + " " + Quoted(First) + " " + Quoted(Second));
+        std::vector<std::string> args{"--preferences", prefs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {First, Second});
+        const test::CliRun run = Cli(args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ForumExportOptions options;
         c.choose(options);
-        EXPECT_EQ(run.out, Expected(stored, options, c.target)) << c.args;
-        EXPECT_TRUE(run.out.starts_with("[b][url=https://forum.example.net/]")) << c.args;
+        EXPECT_EQ(run.out, Expected(stored, options, c.target)) << c.args.size();
+        EXPECT_TRUE(run.out.starts_with("[b][url=https://forum.example.net/]")) << c.args.size();
     }
 }
 
 TEST_F(ExportVerb, OneFileExportsItsComparisonAlone) {
-    const ExportRun run = Cli("--no-ratios " + Quoted(First));
+    const test::CliRun run = Cli({"--no-ratios", First});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\nIssue 11\n"), std::string::npos);
     EXPECT_EQ(run.out.find("(empty)"), std::string::npos);
@@ -120,7 +109,7 @@ TEST_F(ExportVerb, OneFileExportsItsComparisonAlone) {
 // A comparison that does not open stays blank and is reported, as at start-up.
 TEST_F(ExportVerb, AFileThatDoesNotOpenIsReported) {
     for (const std::string& file : {(folder / "missing.cohset").string(), std::string()}) {
-        const ExportRun run = Cli(Quoted(First) + " " + Quoted(file));
+        const test::CliRun run = Cli({First, file});
         EXPECT_EQ(run.exitCode, 0) << file;
         EXPECT_NE(run.err.find("Could not load"), std::string::npos) << file;
         EXPECT_NE(run.out.find("\n(empty)\n"), std::string::npos) << file;
@@ -129,17 +118,17 @@ TEST_F(ExportVerb, AFileThatDoesNotOpenIsReported) {
 
 TEST_F(ExportVerb, RefusesWhatItCannotExport) {
     const std::string missing = (folder / "missing.cohini").string();
-    const std::string cases[] = {
-        "--only 2 " + Quoted(First),
-        "--target 5 " + Quoted(First),
-        "--archetypes 27 " + Quoted(First),
-        "--preferences " + Quoted(missing) + " " + Quoted(First),
+    const std::vector<std::string> cases[] = {
+        {"--only", "2", First},
+        {"--target", "5", First},
+        {"--archetypes", "27", First},
+        {"--preferences", missing, First},
     };
-    for (const std::string& args : cases) {
-        const ExportRun run = Cli(args);
-        EXPECT_NE(run.exitCode, 0) << args;
-        EXPECT_TRUE(run.out.empty()) << args;
-        EXPECT_FALSE(run.err.empty()) << args;
+    for (const auto& args : cases) {
+        const test::CliRun run = Cli(args);
+        EXPECT_NE(run.exitCode, 0) << args[0];
+        EXPECT_TRUE(run.out.empty()) << args[0];
+        EXPECT_FALSE(run.err.empty()) << args[0];
     }
 }
 
