@@ -48,7 +48,40 @@ template <std::size_t N> void AddAll(std::vector<BoardPicture>& out, const Capti
     for (const Caption& c : captions) out.push_back({c.Name, c.X, c.Y});
 }
 
+// The powerset of a main entry's list text: "Tanker - Invulnerability" holds
+// "Invulnerability"; the Kheldians' texts name the archetype alone.
+std::string PowersetOf(int at) {
+    const std::string_view text = ArchetypeText[at];
+    const std::size_t dash = text.find(" - ");
+    if (dash == std::string_view::npos) return std::string(text) + " Powers";
+    return std::string(text.substr(dash + 3));
+}
+
 } // namespace
+
+std::string ColumnCaption(int at, int column) {
+    if (at < 1 || at > ArchetypeCount) return {};
+    if (column != layout::PrimaryColumn && column != layout::SecondaryColumn) return {};
+    const bool primary = column == layout::PrimaryColumn;
+    switch (ArchetypeClass[at]) {
+    case layout::BlasterClass:
+        return primary ? "Inherent" : "Epic Armors";
+    case layout::KheldianClass:
+    case layout::TankerClass:
+        if (column != MainColumn[at]) return "Inherent";
+        return PowersetOf(at);
+    case layout::ScrapperClass:
+        return primary ? "Broadsword, Katana, Dark Melee" : PowersetOf(at);
+    case layout::BruteClass:
+        return primary ? "Dark Melee" : PowersetOf(at);
+    case layout::StalkerClass:
+        return primary ? "Ninja Blade" : PowersetOf(at);
+    case 9: // the Corruptor
+        return primary ? "Thermal Radiation, Cold Domination" : "Sonic Resonance";
+    default: // the Defender and the Controller hold their sets in one column
+        return primary ? "Empathy, Force Field, Sonic Resonance" : "None";
+    }
+}
 
 GridLook GridLookOf(int at, bool supportChosen, bool shareSupport) {
     const int archetypeClass = at >= 1 && at <= ArchetypeCount ? ArchetypeClass[at] : 0;
@@ -88,14 +121,16 @@ std::vector<BoardPicture> BoardPictures(const Workspace& ws, int c, int at, bool
     if (!epic && !inherent2 && !supportChosen) out.push_back({"SecondaryTitle", 245, TitleY});
     out.push_back({"PoolTitle", 477, TitleY});
 
+    const std::string primaryCaption = ColumnCaption(at, layout::PrimaryColumn);
+    const std::string secondaryCaption = ColumnCaption(at, layout::SecondaryColumn);
     if (supportChosen) {
         const std::string k = std::to_string(at - MainArchetypeCount);
-        out.push_back({"PrimarySupport" + k, ColumnX[1], ColumnPictureY});
-        out.push_back({"SecondarySupport" + k, 206, ColumnPictureY});
+        out.push_back({"PrimarySupport" + k, ColumnX[1], ColumnPictureY, primaryCaption});
+        out.push_back({"SecondarySupport" + k, 206, ColumnPictureY, secondaryCaption});
     } else {
-        out.push_back({"Primary" + std::to_string(at), ColumnX[1], ColumnPictureY});
-        out.push_back(
-            {"Secondary" + std::to_string(at), at > MainArchetypeCount ? 206 : ColumnX[2], ColumnPictureY});
+        out.push_back({"Primary" + std::to_string(at), ColumnX[1], ColumnPictureY, primaryCaption});
+        out.push_back({"Secondary" + std::to_string(at), at > MainArchetypeCount ? 206 : ColumnX[2],
+                       ColumnPictureY, secondaryCaption});
     }
 
     const bool notAvailable = !poolShown && cls != layout::KheldianClass;

@@ -36,9 +36,15 @@ struct BoardPicture {
     std::string Name;
     int X = 0;
     int Y = 0;
+    std::string Caption = {}; // the text a column picture shows; empty for the others
 
     bool operator==(const BoardPicture&) const = default;
 };
+
+// What a column (Primary or Secondary) of an entry holds, as its picture names
+// it: the entry's own powerset in its defence column, and otherwise the
+// inherent powers, the epic armours, the melee sets or the support sets.
+std::string ColumnCaption(int at, int column);
 
 // Every picture the board shows besides the backgrounds and the powers: the
 // title strip, the two column pictures, the "not available" banner and the

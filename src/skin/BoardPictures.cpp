@@ -143,19 +143,21 @@ QImage NotAvailable() {
 }
 
 // "Primary"/"Secondary" + archetype and the support variants: a dark plate
-// with the powerset's name.
+// with the powerset's name. The plate keeps to the picture's top ten rows: the
+// set caption of a column's first row is placed over the rest.
 QImage ColumnPicture(int width, const QString& text) {
+    constexpr int plate = 10;
     QImage image = Canvas(width, 16);
     QPainter painter(&image);
     Smooth(painter);
-    QLinearGradient fill(0, 0, 0, 16);
+    QLinearGradient fill(0, 0, 0, plate);
     fill.setColorAt(0, QColor(44, 46, 60, 235));
     fill.setColorAt(1, QColor(8, 8, 14, 235));
     painter.setBrush(fill);
     painter.setPen(QPen(QColor(120, 124, 146), 1));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, width - 1, 15), 4, 4);
-    painter.setFont(FittedFont(text, width - 8, 11, 9, true));
-    ShadowedText(painter, QRectF(0, 0, width, 16), Qt::AlignCenter, text, TitleGold);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, width - 1, plate - 1), 3, 3);
+    painter.setFont(FittedFont(text, width - 8, 10, 9, true));
+    ShadowedText(painter, QRectF(0, -1, width, plate + 1), Qt::AlignCenter, text, TitleGold);
     return image;
 }
 

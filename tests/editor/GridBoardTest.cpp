@@ -73,6 +73,42 @@ TEST(GridBoard, TitlesAndCaptionsByClass) {
     EXPECT_EQ(column->X, 206);
 }
 
+TEST(GridBoard, ColumnPicturesNameWhatTheirColumnsHold) {
+    struct Case {
+        int at;
+        const char* primary;
+        const char* secondary;
+    } cases[] = {
+        {1, "Inherent", "Epic Armors"},     // Blaster: Rest, then the epic armours
+        {5, "Invulnerability", "Inherent"}, // Tanker: its armour first, Rest beside it
+        {7, "Broadsword, Katana, Dark Melee", "Regeneration"},
+        {12, "Inherent", "Peacebringer Powers"},
+        {17, "Dark Melee", "Invulnerability"}, // Brute
+        {24, "Ninja Blade", "Ninjitsu"},       // Stalker
+        {27, "Empathy, Force Field, Sonic Resonance", "None"},
+        {29, "Thermal Radiation, Cold Domination", "Sonic Resonance"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColumnCaption(c.at, 1), c.primary) << c.at;
+        EXPECT_EQ(ColumnCaption(c.at, 2), c.secondary) << c.at;
+    }
+    EXPECT_EQ(ColumnCaption(5, 3), "");
+    EXPECT_EQ(ColumnCaption(30, 1), "");
+
+    // The board hands the captions to its column pictures, and to nothing else.
+    auto ws = MakeWorkspace();
+    for (const auto& [at, support] : {std::pair{17, false}, std::pair{29, true}})
+        for (const BoardPicture& p : BoardPictures(*ws, 1, at, support, PoolShown(true))) {
+            const bool column =
+                p.Name.starts_with("Primary") && p.Name != "PrimaryTitle" && p.Name != "PrimaryWSTitle";
+            const bool secondary = p.Name.starts_with("Secondary") && p.Name != "SecondaryTitle";
+            EXPECT_EQ(p.Caption, column      ? ColumnCaption(at, 1)
+                                 : secondary ? ColumnCaption(at, 2)
+                                             : "")
+                << p.Name;
+        }
+}
+
 TEST(GridBoard, PlacesAndTheKheldianShift) {
     EXPECT_EQ(PowerPlace(2, 3, 9), (GridPoint{427, 448}));
     EXPECT_EQ(PowerPlace(2, 2, 7), (GridPoint{225, 348}));

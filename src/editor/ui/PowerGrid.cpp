@@ -121,13 +121,18 @@ void PowerGrid::ShowBoard(const std::vector<BoardPicture>& pictures) {
         const QString name = Q(picture.Name);
         const QString lower = name.toLower();
         wanted.insert(lower, true);
+        const QString caption = Q(picture.Caption);
+        if (!caption.isEmpty() && library_.Caption(name) != caption) library_.SetCaption(name, caption);
         PictureCell* cell = board_.value(lower);
         if (!cell) {
             cell = new PictureCell(name, this);
             cell->setProperty("hint", property("hint"));
             cell->setAttribute(Qt::WA_TransparentForMouseEvents);
             board_.insert(lower, cell);
-            cell->stackUnder(powers_[1][1]);
+            // Set captions straddle the gap between two rows and the inherent
+            // titles sit in an empty row: they lie over the powers, and let the
+            // mouse through to them.
+            cell->raise();
         }
         // A picture is loaded again only under another name.
         if (cell->Key() != lower) cell->SetPicture(library_.picture(name), lower);
