@@ -71,16 +71,24 @@ std::string ColumnCaption(int at, int column) {
         if (column != MainColumn[at]) return "Inherent";
         return PowersetOf(at);
     case layout::ScrapperClass:
-        return primary ? "Broadsword, Katana, Dark Melee" : PowersetOf(at);
+        return primary ? "Melee Sets" : PowersetOf(at);
     case layout::BruteClass:
         return primary ? "Dark Melee" : PowersetOf(at);
     case layout::StalkerClass:
         return primary ? "Ninja Blade" : PowersetOf(at);
     case 9: // the Corruptor
-        return primary ? "Thermal Radiation, Cold Domination" : "Sonic Resonance";
+        return primary ? "Support Sets" : "Sonic Resonance";
     default: // the Defender and the Controller hold their sets in one column
-        return primary ? "Empathy, Force Field, Sonic Resonance" : "None";
+        return primary ? "Support Sets" : "None";
     }
+}
+
+std::string PowerCaption(int powerIndex) {
+    if (powerIndex < 1 || powerIndex > PowerCount) return {};
+    const std::string& title = PowerNames()[powerIndex];
+    const std::size_t bracket = title.rfind(" (");
+    if (bracket == std::string::npos || title.back() != ')') return title;
+    return title.substr(0, bracket);
 }
 
 GridLook GridLookOf(int at, bool supportChosen, bool shareSupport) {

@@ -46,6 +46,12 @@ struct BoardPicture {
 // inherent powers, the epic armours, the melee sets or the support sets.
 std::string ColumnCaption(int at, int column);
 
+// The caption of a power picture: the power's title without the archetype or
+// powerset in brackets, which the board already shows. Entries that share a
+// power key (the pools, Rest) share its picture, so its caption must not name
+// one of them. Empty for an index outside the table.
+std::string PowerCaption(int powerIndex);
+
 // Every picture the board shows besides the backgrounds and the powers: the
 // title strip, the two column pictures, the "not available" banner and the
 // set captions, for the build and availability on screen.

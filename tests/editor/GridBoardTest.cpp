@@ -81,12 +81,10 @@ TEST(GridBoard, ColumnPicturesNameWhatTheirColumnsHold) {
     } cases[] = {
         {1, "Inherent", "Epic Armors"},     // Blaster: Rest, then the epic armours
         {5, "Invulnerability", "Inherent"}, // Tanker: its armour first, Rest beside it
-        {7, "Broadsword, Katana, Dark Melee", "Regeneration"},
-        {12, "Inherent", "Peacebringer Powers"},
+        {7, "Melee Sets", "Regeneration"},     {12, "Inherent", "Peacebringer Powers"},
         {17, "Dark Melee", "Invulnerability"}, // Brute
         {24, "Ninja Blade", "Ninjitsu"},       // Stalker
-        {27, "Empathy, Force Field, Sonic Resonance", "None"},
-        {29, "Thermal Radiation, Cold Domination", "Sonic Resonance"},
+        {27, "Support Sets", "None"},          {29, "Support Sets", "Sonic Resonance"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ColumnCaption(c.at, 1), c.primary) << c.at;
@@ -107,6 +105,18 @@ TEST(GridBoard, ColumnPicturesNameWhatTheirColumnsHold) {
                                              : "")
                 << p.Name;
         }
+}
+
+TEST(GridBoard, PowerCaptionsLeaveOutTheBracketedArchetype) {
+    EXPECT_EQ(PowerCaption(361), "Hover");    // the Blaster's pool
+    EXPECT_EQ(PowerCaption(421), "Hover");    // the Scrapper's: the same key, the same picture
+    EXPECT_EQ(PowerCaption(53), "Dull Pain"); // "(Regeneration)"
+    EXPECT_EQ(PowerCaption(93), "Fast Healing");
+    EXPECT_EQ(PowerCaption(3), "Earth's Embrace");
+    EXPECT_EQ(PowerCaption(224), "Kuji-In Rin");
+    EXPECT_EQ(PowerCaption(370), "Rest");
+    EXPECT_EQ(PowerCaption(0), "");
+    EXPECT_EQ(PowerCaption(PowerCount + 1), "");
 }
 
 TEST(GridBoard, PlacesAndTheKheldianShift) {

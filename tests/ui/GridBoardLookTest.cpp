@@ -41,6 +41,8 @@ TEST_F(GridBoardLookTest, SetCaptionsLieOverThePowersAndColumnsAreNamed) {
     ExpectCaptionsOverPowers(*window.Grid());
     EXPECT_EQ(library->Caption(QStringLiteral("Primary1")), QStringLiteral("Inherent"));
     EXPECT_EQ(library->Caption(QStringLiteral("Secondary1")), QStringLiteral("Epic Armors"));
+    // A pool power's picture is kept across entries: its caption names no archetype.
+    EXPECT_EQ(library->Caption(QStringLiteral("Pwr260")), QStringLiteral("Hover"));
 
     window.findChild<QAbstractButton*>(QStringLiteral("SupportPowersets"))->click();
     window.findChild<QComboBox*>(QStringLiteral("SupportPowerset"))->setCurrentIndex(2); // Corruptor

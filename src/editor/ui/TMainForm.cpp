@@ -600,9 +600,7 @@ void TMainForm::ApplyGridLook(int at) {
 void TMainForm::DrawPower(int g, int n, const PowerPicture& picture) {
     const int c = ws_->CurrentComparison;
     const int index = ws_->Build[c][ws_->CurrentArchetype][g][n].PowerIndex;
-    const QString caption =
-        index >= 1 && index <= PowerCount ? QString::fromStdString(PowerNames()[index]) : QString();
-    grid_->DrawPower(ws_->CurrentArchetype, g, n, picture, caption);
+    grid_->DrawPower(ws_->CurrentArchetype, g, n, picture, QString::fromStdString(PowerCaption(index)));
 }
 
 void TMainForm::DrawSlot(int g, int n, int k, const SlotPicture& picture) {
