@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -88,6 +90,41 @@ TEST(ResultsVerb, PrintsEveryFigureOfBothComparisonsToFullPrecision) {
                       engine->Breakdown[1][c][e][4][4].Sustain[AverageType]);
         }
     }
+}
+
+// Significant digits of a number's text: its mantissa without sign, point,
+// leading and trailing zeros.
+std::size_t SignificantDigits(std::string text) {
+    text = text.substr(0, text.find_first_of("eE"));
+    std::erase_if(text, [](char ch) { return ch < '0' || ch > '9'; });
+    const auto first = text.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    text.erase(0, first);
+    text.erase(text.find_last_not_of('0') + 1);
+    return text.size();
+}
+
+TEST(ResultsVerb, NumbersAreWrittenInTheirShortestRoundTripForm) {
+    const CliOutput run = Results("\"I11 Default.cohset\" \"I10 Default.cohset\"");
+    ASSERT_EQ(run.exitCode, 0);
+    std::size_t numbers = 0;
+    for (std::size_t i = 0; i < run.out.size(); ++i) {
+        if (std::string_view("[,:").find(run.out[i]) == std::string_view::npos) continue;
+        const std::size_t start = i + 1;
+        std::size_t end = start;
+        while (end < run.out.size() &&
+               std::string_view("0123456789.eE+-").find(run.out[end]) != std::string_view::npos)
+            ++end;
+        if (end == start) continue;
+        const std::string text = run.out.substr(start, end - start);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        std::array<char, 64> shortest;
+        const auto last = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value).ptr;
+        EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string(shortest.data(), last))) << text;
+        ++numbers;
+    }
+    EXPECT_GT(numbers, 10000u);
 }
 
 TEST(ResultsVerb, AFileThatDoesNotLoadShowsBlankData) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -72,6 +73,47 @@ bool Loaded(const Workspace& ws, int c) {
     return !ws.Comparisons[c].FileName.empty();
 }
 
+// Titles come from files and need not be valid UTF-8; what is not is replaced.
+std::string Text(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A number in its shortest round-trip form (the library's own writer is not
+// always the shortest), still marked as a fraction when it is whole.
+std::string ShortestNumber(double x) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+void Write(std::string& out, const Json& value) {
+    if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : value.items()) {
+            if (!first) out += ',';
+            first = false;
+            out += Text(Json(key));
+            out += ':';
+            Write(out, item);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(out, value[i]);
+        }
+        out += ']';
+    } else if (value.is_number_float()) {
+        out += ShortestNumber(value.get<double>());
+    } else {
+        out += Text(value);
+    }
+}
+
 void PrintJson(const Engine& engine, int comparisons) {
     Json out;
     out["version"] = std::string(kProgramVersion);
@@ -86,8 +128,9 @@ void PrintJson(const Engine& engine, int comparisons) {
             comparison["entries"].push_back(EntryJson(engine, c, e));
         out["comparisons"].push_back(std::move(comparison));
     }
-    // Titles come from files and need not be valid UTF-8; replace what is not.
-    std::cout << out.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    std::string text;
+    Write(text, out);
+    std::cout << text << '\n';
 }
 
 void PrintTable(const Engine& engine, int comparisons) {
