@@ -470,7 +470,7 @@ void ATResults(Engine& engine, int c, int entry) {
                 return;
             }
             scan.ShownDefences();
-            HealthBudget(engine, c, entry);
+            HealthBudget(engine, c, entry, scanned);
             EvaluatePass(engine, c, pass.Variant, entry, g, survival);
             // The health budget reads the group size only for the enemy slow of
             // set pieces, which comes to 0 whatever the size when no piece has

@@ -1,6 +1,7 @@
 #include "engine/HealthBudget.h"
 
 #include "engine/Timeline.h"
+
 #include "model/Tables.h"
 
 #include <algorithm>
@@ -36,19 +37,20 @@ void SortByCycle(HealTableRecord& heals, int count) {
 }
 
 // Heals used in the rests add their hit points to RestHealHP.
-void HealsInRests(Engine& engine, int c, ArchetypeResult& r, HealTableRecord& heals, int count) {
+void HealsInRests(Engine& engine, int c, ScanMemo& memo, ArchetypeResult& r, HealTableRecord& heals,
+                  int count) {
     const ComparisonRecord& comparison = engine.Model.Comparisons[c];
     for (int j = 1; j <= count; ++j) {
         const HealEntry& heal = heals.Rows[0][j];
         const double amount = r.BaseHealth * heal.Amount;
         if (heal.HealthBonusDuration != 0) {
             engine.RestUse = r.RestHealHP;
-            HealUses(engine, c, false, amount, heal.Cycle, heal.HealthBonusDuration);
+            memo.HealUses(false, amount, heal.Cycle, heal.HealthBonusDuration);
             r.RestHealHP = engine.RestUse;
         } else if (heal.NeedsEnemies == 0) {
             if (comparison.Rest >= heal.Cycle) {
                 engine.RestUse = r.RestHealHP;
-                HealUses(engine, c, true, amount, heal.Cycle, 0);
+                memo.HealUses(true, amount, heal.Cycle, 0);
                 r.RestHealHP = engine.RestUse;
             } else { // cannot be used in a rest
                 for (auto& row : heals.Rows) row[j].NeedsEnemies = 1;
@@ -59,7 +61,8 @@ void HealsInRests(Engine& engine, int c, ArchetypeResult& r, HealTableRecord& he
 
 // The heals of one fight never count for more than the health between full and
 // the minimum; the last term removes what lands on health not yet lost.
-void HealRates(Engine& engine, int c, ArchetypeResult& r, HealTableRecord& heals, int count, double v) {
+void HealRates(Engine& engine, int c, ScanMemo& memo, ArchetypeResult& r, HealTableRecord& heals, int count,
+               double v) {
     const double minimumHealth = engine.Model.Comparisons[c].MinimumHealth;
     const double fightLen = engine.Pass.FightLength;
     OneBased<double, MaxHealEntries> usesAtLevel0{};
@@ -73,9 +76,9 @@ void HealRates(Engine& engine, int c, ArchetypeResult& r, HealTableRecord& heals
             const bool sameTimeline = L > 0 && heal.NeedsEnemies == first.NeedsEnemies &&
                                       heal.Cycle == first.Cycle &&
                                       heal.HealthBonusDuration == first.HealthBonusDuration;
-            const double uses = sameTimeline ? usesAtLevel0[j]
-                                             : HealUses(engine, c, heal.NeedsEnemies == 0, 0, heal.Cycle,
-                                                        heal.HealthBonusDuration);
+            const double uses =
+                sameTimeline ? usesAtLevel0[j]
+                             : memo.HealUses(heal.NeedsEnemies == 0, 0, heal.Cycle, heal.HealthBonusDuration);
             if (L == 0) usesAtLevel0[j] = uses;
             heal.UsesPerFight = uses;
             if (uses == 0) continue;
@@ -116,7 +119,7 @@ void SpecialCrash(Engine& engine, int c, ArchetypeResult& r, double v) {
 
 } // namespace
 
-void HealthBudget(Engine& engine, int c, int entry) {
+void HealthBudget(Engine& engine, int c, int entry, ScanMemo& memo) {
     const Workspace& ws = engine.Model;
     const ComparisonRecord& comparison = ws.Comparisons[c];
     const BonusTotalsRecord& bonus = ws.BonusTotals[c][entry];
@@ -165,7 +168,7 @@ void HealthBudget(Engine& engine, int c, int entry) {
     r.RestRegenHP = (r.PermanentRegeneration + 1) * RegenShare * (r.Health / RegenPeriod) * comparison.Rest;
 
     // 7.
-    if (nF != 1) HealsInRests(engine, c, r, heals, count);
+    if (nF != 1) HealsInRests(engine, c, memo, r, heals, count);
 
     // 8. Recovery per rest, never more than the usable health.
     r.RestRecovered = 0;
@@ -191,7 +194,7 @@ void HealthBudget(Engine& engine, int c, int entry) {
     const double v = (1 - minimumHealth) / (1 - r.HealthFloor);
 
     // 11.
-    HealRates(engine, c, r, heals, count, v);
+    HealRates(engine, c, memo, r, heals, count, v);
 
     // 12.
     r.HealthLossRate = (1 - r.HealthFloor) * r.Health / pass.FightLength / inv;

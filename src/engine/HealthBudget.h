@@ -4,12 +4,14 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/ScanMemo.h"
 
 namespace vt {
 
 // Works on engine.Working(c, entry) and engine.HealTable with the pass state
 // engine.Pass; main entries only, once per pass, between the shown defences
-// and the rank evaluations.
-void HealthBudget(Engine& engine, int c, int entry);
+// and the rank evaluations. The heals' timelines come from memo, which lives
+// for the passes of the entry's computation.
+void HealthBudget(Engine& engine, int c, int entry, ScanMemo& memo);
 
 } // namespace vt

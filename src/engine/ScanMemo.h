@@ -1,8 +1,9 @@
-// What the power scan remembers over the passes of one entry's computation:
-// the timeline figures of its click powers and the hit chances of its powers.
-// Neither depends on the group size of a pass, so each pass of a cycled group
-// asks for the same ones; a remembered figure is the very number (and, for the
-// timeline, the very RestUse row) a fresh computation gives.
+// What the power scan and the health budget remember over the passes of one
+// entry's computation: the timeline figures of its click powers and heals and
+// the hit chances of its powers. None depends on the group size of a pass, so
+// each pass of a cycled group asks for the same ones; a remembered figure is
+// the very number (and, for the timeline, the very RestUse row) a fresh
+// computation gives.
 #pragma once
 
 #include "engine/Accuracy.h"
@@ -33,6 +34,23 @@ class ScanMemo {
         return share;
     }
 
+    // HealUses: the play-through of a heal does not depend on its amount.
+    double HealUses(bool restUse, double amount, double cycle, double dur) {
+        const HealPlay* play = nullptr;
+        for (int i = 0; i < healCount_ && !play; ++i) {
+            const Heal& known = heals_[i];
+            if (known.RestUse == restUse && Same(known.Cycle, cycle) && Same(known.Duration, dur))
+                play = &known.Play;
+        }
+        if (!play) {
+            if (healCount_ == MaxHeals) return vt::HealUses(engine_, c_, restUse, amount, cycle, dur);
+            heals_[healCount_] = {restUse, cycle, dur, PlayHeal(engine_, c_, restUse, cycle, dur)};
+            play = &heals_[healCount_++].Play;
+        }
+        AddRestHeals(engine_.RestUse, *play, amount);
+        return play->Uses;
+    }
+
     double PlayerHitChance(int levelDiff, double accuracy) {
         std::array<Hit, MaxHits>& hits = hits_[levelDiff];
         int& count = hitCounts_[levelDiff];
@@ -52,6 +70,7 @@ class ScanMemo {
 
     static constexpr int MaxUptimes = 32;
     static constexpr int MaxHits = 8;
+    static constexpr int MaxHeals = 32;
 
     struct Uptime {
         bool Always;
@@ -59,6 +78,12 @@ class ScanMemo {
         double Duration;
         double Share;
         RestRow RestUse;
+    };
+    struct Heal {
+        bool RestUse;
+        double Cycle;
+        double Duration;
+        HealPlay Play;
     };
     struct Hit {
         double Accuracy;
@@ -70,6 +95,8 @@ class ScanMemo {
     const int entry_;
     std::array<Uptime, MaxUptimes> uptimes_{};
     int uptimeCount_ = 0;
+    std::array<Heal, MaxHeals> heals_; // read only below healCount_
+    int healCount_ = 0;
     std::array<std::array<Hit, MaxHits>, LevelDiffCount> hits_{};
     std::array<int, LevelDiffCount> hitCounts_{};
 };

@@ -193,23 +193,26 @@ struct ActivationObserver : Observer {
 };
 
 struct HealObserver : Observer {
-    RestRow& restUse;
+    HealPlay& play;
     bool useInRest;
-    double amount;
     bool instant; // no health bonus duration
     double counter;
-    HealObserver(RestRow& row, bool inRest, double healAmount, double dur)
-        : restUse(row), useInRest(inRest), amount(healAmount), instant(dur == 0), counter(instant ? 1 : 0) {}
+    HealObserver(HealPlay& out, bool inRest, double dur)
+        : play(out), useInRest(inRest), instant(dur == 0), counter(instant ? 1 : 0) {}
     void UseInFight() { counter += 1; }
     bool ReadyInRest(int fight) {
-        if (useInRest) AddRestUse(restUse, fight, amount);
+        if (useInRest) CountRestUse(fight);
         return useInRest;
     }
     void UseAtFightStart(int fight) {
         if (instant)
             counter += 1;
         else
-            AddRestUse(restUse, fight, amount);
+            CountRestUse(fight);
+    }
+    // Rests after more fights than the row holds are not recorded.
+    void CountRestUse(int fight) {
+        if (fight >= 0 && fight <= MaxFights) play.RestUses[fight] += 1;
     }
 };
 
@@ -231,13 +234,29 @@ double ActivationCount(Engine& engine, int c, bool countUses, double cycle, doub
     return observer.counter / tl.shape.Fights;
 }
 
-double HealUses(Engine& engine, int c, bool restUse, double amount, double cycle, double dur) {
+HealPlay PlayHeal(const Engine& engine, int c, bool restUse, double cycle, double dur) {
     const Timeline tl(engine, c);
-    if ((tl.rest >= cycle || tl.shape.Fights == 1) && dur == 0 && !restUse)
-        return std::trunc(tl.shape.FightLength / cycle) + 1;
-    HealObserver observer(engine.RestUse, restUse, amount, dur);
+    HealPlay play;
+    if ((tl.rest >= cycle || tl.shape.Fights == 1) && dur == 0 && !restUse) {
+        play.Uses = std::trunc(tl.shape.FightLength / cycle) + 1;
+        return play;
+    }
+    HealObserver observer(play, restUse, dur);
     Play(tl, false, cycle, dur, observer);
-    return observer.counter / tl.shape.Fights;
+    play.Uses = observer.counter / tl.shape.Fights;
+    return play;
+}
+
+void AddRestHeals(RestRow& row, const HealPlay& play, double amount) {
+    for (int fight = 0; fight <= MaxFights; ++fight) {
+        for (int n = 0; n < play.RestUses[fight]; ++n) row[fight] += amount;
+    }
+}
+
+double HealUses(Engine& engine, int c, bool restUse, double amount, double cycle, double dur) {
+    const HealPlay play = PlayHeal(engine, c, restUse, cycle, dur);
+    AddRestHeals(engine.RestUse, play, amount);
+    return play.Uses;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 
+#include <array>
+
 namespace vt {
 
 // The shape of a mission as every variant sees it.
@@ -28,6 +30,16 @@ double ActivationCount(Engine& engine, int c, bool countUses, double cycle, doub
 // Uses per fight; with restUse the power is also used in rests, and amount is
 // added to RestUse[fight] for each use made there. RestUse is not zeroed.
 double HealUses(Engine& engine, int c, bool restUse, double amount, double cycle, double dur);
+
+// HealUses in two halves: the play-through, which does not depend on the
+// amount, and the additions to a rest row, one per use made in that rest, so
+// that a play-through kept for later gives the very same row.
+struct HealPlay {
+    double Uses = 0; // per fight
+    std::array<int, MaxFights + 1> RestUses{};
+};
+HealPlay PlayHeal(const Engine& engine, int c, bool restUse, double cycle, double dur);
+void AddRestHeals(RestRow& row, const HealPlay& play, double amount);
 
 // The Rest power, usable only out of combat: RestUse[i] receives the seconds
 // actually rested in the rest after fight i.

@@ -38,7 +38,8 @@ class HealthBudgetTest : public EngineFixture {
     void Run(bool armourAvailable = true) {
         const MissionShape shape = GetMissionShape(Comparison());
         engine->Pass = {1, Comparison().GroupSize, shape.Fights, shape.FightLength, armourAvailable};
-        HealthBudget(*engine, C, Entry);
+        ScanMemo memo(*engine, C, Entry);
+        HealthBudget(*engine, C, Entry, memo);
     }
 };
 

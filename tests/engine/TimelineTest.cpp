@@ -1,6 +1,7 @@
 #include "engine/Timeline.h"
 
 #include "EngineFixture.h"
+#include "engine/ScanMemo.h"
 
 #include <cmath>
 #include <vector>
@@ -204,6 +205,27 @@ TEST_F(TimelineTest, BrokenSettingsAndPowersNeitherHangNorWriteOutsideTheRow) {
     EXPECT_GT(ActivationCount(*engine, C, true, 0, 0), 1000);
     EXPECT_GT(HealUses(*engine, C, true, 1, -5, 0), 1000);
     EXPECT_TRUE(std::isfinite(ActivationCount(*engine, C, false, -5, 1)));
+}
+
+// A remembered heal timeline gives the uses and the rest row a fresh one
+// does, whatever the amount and however many heals are asked for.
+TEST_F(TimelineTest, RememberedHealUsesAreTheComputedOnes) {
+    ScanMemo memo(*engine, C, 1);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            // Ten cycles, each with and without rest use and health bonus.
+            const bool restUse = i % 2 == 0;
+            const double cycle = 7 + 3.3 * (i / 4);
+            const double dur = i / 2 % 2 == 0 ? 0 : 11.7;
+            const double amount = 0.1 * (i + round + 1);
+            Prefill(0.3);
+            const double fresh = HealUses(*engine, C, restUse, amount, cycle, dur);
+            const RestRow freshRow = engine->RestUse;
+            Prefill(0.3);
+            ASSERT_EQ(memo.HealUses(restUse, amount, cycle, dur), fresh) << round << ' ' << i;
+            ASSERT_EQ(engine->RestUse, freshRow) << round << ' ' << i;
+        }
+    }
 }
 
 } // namespace
