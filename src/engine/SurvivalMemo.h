@@ -107,6 +107,7 @@ inline int GroupSizeThatCounts(const ArchetypeResult& r, int g) {
 
 inline constexpr int DefenceStateCount = 12;
 using TypeFactors = std::array<double, DamageTypeCount>;
+using RankFactors = std::array<TypeFactors, RankCount>; // by enemy rank 0..3
 
 // Lives for the passes of one entry's computation.
 class SurvivalMemo {
@@ -142,10 +143,12 @@ class SurvivalMemo {
         const int i = Index(state, levelDiff, rank);
         return known_[i] ? &factors_[i] : nullptr;
     }
-    const TypeFactors& Remember(int state, int levelDiff, int rank, const TypeFactors& factors) {
-        const int i = Index(state, levelDiff, rank);
-        known_[i] = true;
-        return factors_[i] = factors;
+    void Remember(int state, int levelDiff, const RankFactors& factors) {
+        for (int rank = 0; rank < RankCount; ++rank) {
+            const int i = Index(state, levelDiff, rank);
+            known_[i] = true;
+            factors_[i] = factors[rank];
+        }
     }
 
     HitChanceCache Chances;

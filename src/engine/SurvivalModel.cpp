@@ -100,26 +100,29 @@ double StateWeight(const ArchetypeResult& result, const DefenceState& state, int
     return w;
 }
 
-TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
-                       int levelDiff, int rank, HitChanceCache& chances) {
-    const int L = levelDiff;
-    const double count = result.StackCount[L];
-    const double k = state.Stack == 1   ? result.StackFirst[L]
-                     : state.Stack == 2 ? std::trunc(count)
-                                        : std::trunc(count) + 1;
-    const double A = RankDebuffFactor(engine.Model, c, result.ToHitResistFlag, rank);
-    const double Da = state.Aura ? A * result.ToHitDebuffAura[L][0] : 0;
-    const double Ds = state.Special ? A * result.FearToHitDebuff[L][0] : 0;
-    const DamageRatioSettings& ratios = engine.Ratios;
+namespace {
 
-    // The totals of every type first: types with the very same totals and
-    // ratios (most of them, as a rule) share one factor.
-    struct Totals {
+// The defence totals of every type in a state, which all ranks share; types
+// with the very same totals and ratios (most of them, as a rule) share one
+// factor.
+struct DefenceTotals {
+    struct Type {
         double Ty;
         std::array<double, PositionTypeCount> Po;
         std::array<double, PositionTypeCount> Ratio;
     };
-    std::array<Totals, DamageTypeCount> totals;
+    std::array<Type, DamageTypeCount> Types;
+    std::array<int, DamageTypeCount> Same; // the first type with the same totals
+};
+
+DefenceTotals TotalsOf(const Engine& engine, const ArchetypeResult& result, const DefenceState& state,
+                       int L) {
+    const double count = result.StackCount[L];
+    const double k = state.Stack == 1   ? result.StackFirst[L]
+                     : state.Stack == 2 ? std::trunc(count)
+                                        : std::trunc(count) + 1;
+    const DamageRatioSettings& ratios = engine.Ratios;
+    DefenceTotals totals;
     for (int t = 0; t < DamageTypeCount; ++t) {
         // Energy Absorption's constant defence counts in every state, as the
         // shown defence has it.
@@ -133,7 +136,7 @@ TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& resul
             result.StackMeleeDefence[L][t], result.StackRangedDefence[L][t], result.StackAoEDefence[L][t]};
         const double specialPosition[PositionTypeCount] = {
             result.SpecialMeleeDefence[t], result.SpecialRangedDefence[t], result.SpecialAoEDefence[t]};
-        Totals& total = totals[t];
+        DefenceTotals::Type& total = totals.Types[t];
         total.Ty = Ty;
         for (int p = 0; p < PositionTypeCount; ++p) {
             double Po = position[p] + k * stackPosition[p];
@@ -141,17 +144,25 @@ TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& resul
             total.Po[p] = Po;
         }
         total.Ratio = {ratios.MeleeRatio[t], ratios.RangedRatio[t], ratios.AoERatio[t]};
+        int same = 0;
+        while (same < t && std::memcmp(&totals.Types[same], &total, sizeof total) != 0) ++same;
+        totals.Same[t] = same;
     }
+    return totals;
+}
 
+TypeFactors FactorsOf(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
+                      int L, int rank, const DefenceTotals& totals, HitChanceCache& chances) {
+    const double A = RankDebuffFactor(engine.Model, c, result.ToHitResistFlag, rank);
+    const double Da = state.Aura ? A * result.ToHitDebuffAura[L][0] : 0;
+    const double Ds = state.Special ? A * result.FearToHitDebuff[L][0] : 0;
     TypeFactors factors{};
     for (int t = 0; t < DamageTypeCount; ++t) {
-        const Totals& total = totals[t];
-        int same = 0;
-        while (same < t && std::memcmp(&totals[same], &total, sizeof total) != 0) ++same;
-        if (same < t) {
-            factors[t] = factors[same];
+        if (totals.Same[t] < t) {
+            factors[t] = factors[totals.Same[t]];
             continue;
         }
+        const DefenceTotals::Type& total = totals.Types[t];
         double factor = 1;
         double lastG = 0;
         double H = 0;
@@ -166,6 +177,23 @@ TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& resul
         }
         factors[t] = factor;
     }
+    return factors;
+}
+
+} // namespace
+
+TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
+                       int levelDiff, int rank, HitChanceCache& chances) {
+    const DefenceTotals totals = TotalsOf(engine, result, state, levelDiff);
+    return FactorsOf(engine, c, result, state, levelDiff, rank, totals, chances);
+}
+
+RankFactors HitFactorsOfRanks(const Engine& engine, int c, const ArchetypeResult& result,
+                              const DefenceState& state, int levelDiff, HitChanceCache& chances) {
+    const DefenceTotals totals = TotalsOf(engine, result, state, levelDiff);
+    RankFactors factors;
+    for (int rank = 0; rank < RankCount; ++rank)
+        factors[rank] = FactorsOf(engine, c, result, state, levelDiff, rank, totals, chances);
     return factors;
 }
 
@@ -238,9 +266,12 @@ void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int leve
     // every state. Every non-special state works from the resisted rate.
     if (!engine.Pass.ArmourAvailable) return;
     const TypeVector rated = cell.Sustain;
+    // A state needed for one rank is needed for every rank of the level
+    // difference (the weights are the same): their factors come together.
     const auto factors = [&](int state) -> const TypeFactors& {
         if (const TypeFactors* known = memo.Known(state, L, rank)) return *known;
-        return memo.Remember(state, L, rank, HitFactors(engine, c, R, States[state], L, rank, memo.Chances));
+        memo.Remember(state, L, HitFactorsOfRanks(engine, c, R, States[state], L, memo.Chances));
+        return *memo.Known(state, L, rank);
     };
     cell.Weight = {};
     AddState(cell, rated, States[0], 1, factors(0));

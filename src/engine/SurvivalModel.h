@@ -26,6 +26,9 @@ double StateWeight(const ArchetypeResult& result, const DefenceState& state, int
 // and area attacks in a state: what defence multiplies the sustain by.
 TypeFactors HitFactors(const Engine& engine, int c, const ArchetypeResult& result, const DefenceState& state,
                        int levelDiff, int rank, HitChanceCache& chances);
+// The same for ranks 0..3 at once.
+RankFactors HitFactorsOfRanks(const Engine& engine, int c, const ArchetypeResult& result,
+                              const DefenceState& state, int levelDiff, HitChanceCache& chances);
 
 // Adds one state's share to cell.Weight: w * X_base / X_state per type, where
 // X_state is the state's rate (rated, or cell.SpecialSustain in a special
