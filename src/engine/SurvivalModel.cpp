@@ -212,12 +212,11 @@ StateWeights WeightsOf(const ArchetypeResult& R, int L) {
     return weights;
 }
 
-void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
-                  SurvivalMemo& memo, const StateWeights& weights) {
-    const int L = levelDiff;
+// Steps 1 to 7 of a cell: what the character makes good per second, after
+// feared enemies, enemy debuffs and resistance.
+void ResistedRates(Engine& engine, int c, ArchetypeResult& R, int entry, int g, int L, bool minionsFeared,
+                   bool lieutenantsFeared, BreakdownEntry& cell) {
     const ComparisonRecord& comparison = engine.Model.Comparisons[c];
-    ArchetypeResult& R = engine.Results[variant][c][entry];
-    BreakdownEntry& cell = engine.Breakdown[variant][c][entry][L][rank];
 
     // 1. What the character makes good per second; Moment Of Glory heals and
     // regenerates nothing while it runs.
@@ -239,11 +238,11 @@ void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int leve
     // 4., 5. Feared minions and lieutenants.
     const double meleeDistance = engine.Ratios.MeleeDistance;
     double procShare = R.EnemyRechargeProcShare;
-    if (rank == rkMinion && comparison.Minion != 0 && R.FearedMinions[L] != 0) {
+    if (minionsFeared) {
         procShare = ApplyFeared(cell, comparison.Minion, R.FearedMinions[L], g, comparison.RatioTotal,
                                 meleeDistance, R.EnemyRechargeProcShare);
     }
-    if (rank == rkLieutenant && comparison.Lt != 0 && R.FearedLieutenants[L] != 0) {
+    if (lieutenantsFeared) {
         procShare = ApplyFeared(cell, comparison.Lt, R.FearedLieutenants[L], g, comparison.RatioTotal,
                                 meleeDistance, R.EnemyRechargeProcShare);
     }
@@ -261,6 +260,33 @@ void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int leve
     static constexpr TypeVector none{};
     ResistScale(cell.Sustain, R.Resistance, none, cap);
     ResistScale(cell.SpecialSustain, R.Resistance, R.SpecialResistance[L], cap);
+}
+
+// The resisted rates of a rank that no fear aura touches are those of every
+// other such rank of the same level difference.
+struct UnfearedRates {
+    bool Known = false;
+    TypeVector Sustain;
+    TypeVector SpecialSustain;
+};
+
+void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
+                  SurvivalMemo& memo, const StateWeights& weights, UnfearedRates& unfeared) {
+    const int L = levelDiff;
+    const ComparisonRecord& comparison = engine.Model.Comparisons[c];
+    ArchetypeResult& R = engine.Results[variant][c][entry];
+    BreakdownEntry& cell = engine.Breakdown[variant][c][entry][L][rank];
+    const bool minionsFeared = rank == rkMinion && comparison.Minion != 0 && R.FearedMinions[L] != 0;
+    const bool lieutenantsFeared = rank == rkLieutenant && comparison.Lt != 0 && R.FearedLieutenants[L] != 0;
+    const bool feared = minionsFeared || lieutenantsFeared;
+    if (!feared && unfeared.Known) {
+        ShowRates(R, L); // step 2
+        cell.Sustain = unfeared.Sustain;
+        cell.SpecialSustain = unfeared.SpecialSustain;
+    } else {
+        ResistedRates(engine, c, R, entry, g, L, minionsFeared, lieutenantsFeared, cell);
+        if (!feared) unfeared = {true, cell.Sustain, cell.SpecialSustain};
+    }
 
     // 8. Defence: the time-weighted harmonic combination of the sustain in
     // every state. Every non-special state works from the resisted rate.
@@ -288,7 +314,8 @@ void EvaluateCell(Engine& engine, int c, int variant, int entry, int g, int leve
 void EvaluateRankLevel(Engine& engine, int c, int variant, int entry, int g, int levelDiff, int rank,
                        SurvivalMemo& memo) {
     const StateWeights weights = WeightsOf(engine.Results[variant][c][entry], levelDiff);
-    EvaluateCell(engine, c, variant, entry, g, levelDiff, rank, memo, weights);
+    UnfearedRates unfeared;
+    EvaluateCell(engine, c, variant, entry, g, levelDiff, rank, memo, weights, unfeared);
 }
 
 void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, SurvivalMemo& memo) {
@@ -300,7 +327,9 @@ void EvaluatePass(Engine& engine, int c, int variant, int entry, int g, Survival
     memo.Use(R);
     for (int L = 0; L < LevelDiffCount; ++L) {
         const StateWeights weights = WeightsOf(R, L);
-        for (int r = 0; r < RankCount; ++r) EvaluateCell(engine, c, variant, entry, g, L, r, memo, weights);
+        UnfearedRates unfeared;
+        for (int r = 0; r < RankCount; ++r)
+            EvaluateCell(engine, c, variant, entry, g, L, r, memo, weights, unfeared);
     }
 }
 
