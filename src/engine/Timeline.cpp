@@ -212,7 +212,9 @@ struct HealObserver : Observer {
     }
     // Rests after more fights than the row holds are not recorded.
     void CountRestUse(int fight) {
-        if (fight >= 0 && fight <= MaxFights) play.RestUses[fight] += 1;
+        if (fight < 0 || fight > MaxFights) return;
+        play.RestUses[fight] += 1;
+        play.LastRest = std::max(play.LastRest, fight);
     }
 };
 
@@ -248,7 +250,7 @@ HealPlay PlayHeal(const Engine& engine, int c, bool restUse, double cycle, doubl
 }
 
 void AddRestHeals(RestRow& row, const HealPlay& play, double amount) {
-    for (int fight = 0; fight <= MaxFights; ++fight) {
+    for (int fight = 0; fight <= play.LastRest; ++fight) {
         for (int n = 0; n < play.RestUses[fight]; ++n) row[fight] += amount;
     }
 }

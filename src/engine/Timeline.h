@@ -37,6 +37,7 @@ double HealUses(Engine& engine, int c, bool restUse, double amount, double cycle
 struct HealPlay {
     double Uses = 0; // per fight
     std::array<int, MaxFights + 1> RestUses{};
+    int LastRest = -1; // the last rest with a use, -1 for none
 };
 HealPlay PlayHeal(const Engine& engine, int c, bool restUse, double cycle, double dur);
 void AddRestHeals(RestRow& row, const HealPlay& play, double amount);
