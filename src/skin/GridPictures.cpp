@@ -187,16 +187,16 @@ void NumberPlate(QPainter& painter) {
     painter.drawRoundedRect(QRectF(6, 17.2, 13, 7.6), 3, 3);
 }
 
-QImage SlotBase(const BaseSpec& spec, int side, bool withPlate = false) {
+QImage SlotBase(const BaseSpec& kind, int side, bool withPlate = false) {
     QImage image = Canvas(side, side);
     QPainter painter(&image);
     Smooth(painter);
     const double scale = side / double(SlotSide);
     painter.scale(scale, scale);
     const QPointF centre(12.5, 12.5);
-    switch (spec.grade) {
+    switch (kind.grade) {
     case Grade::Empty: {
-        const auto [left, right] = LookPalettes(spec.look);
+        const auto [left, right] = LookPalettes(kind.look);
         DarkCentre(painter, centre, 11, Mix(left.Base, right.Base, 0.5));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QBrush(Across(SlotSide, left.Light, right.Light)), 1.4));
@@ -210,7 +210,7 @@ QImage SlotBase(const BaseSpec& spec, int side, bool withPlate = false) {
         Ring(painter, centre, 10.8, TrainingColour, 1.6);
         break;
     case Grade::DO: {
-        const QColor origin = OriginColour(spec.variant);
+        const QColor origin = OriginColour(kind.variant);
         DarkCentre(painter, centre, 11.5, origin);
         const QRectF box(centre.x() - 10.8, centre.y() - 10.8, 21.6, 21.6);
         painter.setBrush(Qt::NoBrush);
@@ -221,14 +221,14 @@ QImage SlotBase(const BaseSpec& spec, int side, bool withPlate = false) {
         break;
     }
     case Grade::SO: {
-        const QColor origin = OriginColour(spec.variant);
+        const QColor origin = OriginColour(kind.variant);
         DarkCentre(painter, centre, 11.5, origin);
         Ring(painter, centre, 10.6, origin, 2.6);
         Ring(painter, centre, 8.6, Scaled(origin, 0.45), 1);
         break;
     }
     case Grade::HO: {
-        const QColor family = FamilyColour(spec.variant);
+        const QColor family = FamilyColour(kind.variant);
         DarkCentre(painter, centre, 11.5, family);
         QPolygonF hexagon;
         for (int i = 0; i < 6; ++i) {
@@ -246,7 +246,7 @@ QImage SlotBase(const BaseSpec& spec, int side, bool withPlate = false) {
         Ring(painter, centre, 8.4, QColor(255, 110, 30), 1);
         break;
     }
-    if (withPlate && spec.grade != Grade::Empty) NumberPlate(painter);
+    if (withPlate && kind.grade != Grade::Empty) NumberPlate(painter);
     return image;
 }
 
