@@ -42,11 +42,13 @@ double PlayerHitChance(const Workspace& ws, int c, int entry, int levelDiff, dou
     return StreakbreakerAdjust(ws, c, Clamp(accuracy * toHit));
 }
 
-double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence) {
+double EnemyBaseHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence) {
     const double base = ws.AccuracyTable[c][rank][levelDiff];
-    const double h =
-        ws.Comparisons[c].ScaledDefence ? Clamp(base / 0.5 * Clamp(0.5 - defence)) : Clamp(base - defence);
-    return StreakbreakerAdjust(ws, c, h);
+    return ws.Comparisons[c].ScaledDefence ? Clamp(base / 0.5 * Clamp(0.5 - defence)) : Clamp(base - defence);
+}
+
+double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence) {
+    return StreakbreakerAdjust(ws, c, EnemyBaseHitChance(ws, c, rank, levelDiff, defence));
 }
 
 double DebuffEffectiveness(const Workspace& ws, int c, int levelDiff) {

@@ -21,6 +21,8 @@ double PlayerHitChance(const Workspace& ws, int c, int entry, int levelDiff, dou
 // enemy to-hit debuffs already taken off. Scaled defence shrinks the base chance
 // in proportion; plain defence is subtracted from it.
 double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence);
+// The same chance before the streakbreaker.
+double EnemyBaseHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence);
 
 // Multiplier of the character's debuffs and fear durations by level difference.
 double DebuffEffectiveness(const Workspace& ws, int c, int levelDiff);

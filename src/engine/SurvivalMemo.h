@@ -33,14 +33,25 @@ class HitChanceCache {
             if (cells_[index] == cell && slot.Bits == bits) return slot.Chance;
             if (cells_[index] == 0) {
                 cells_[index] = static_cast<std::uint8_t>(cell);
-                slot = {bits, EnemyHitChance(ws_, c_, rank, levelDiff, defence)};
+                slot = {bits, Adjusted(EnemyBaseHitChance(ws_, c_, rank, levelDiff, defence))};
                 return slot.Chance;
             }
         }
-        return EnemyHitChance(ws_, c_, rank, levelDiff, defence); // crowded: not remembered
+        return Adjusted(EnemyBaseHitChance(ws_, c_, rank, levelDiff, defence)); // crowded: not remembered
     }
 
   private:
+    // Many defences, ranks and level differences come to the same chance
+    // before the streakbreaker (all that reach the floor, for one), and the
+    // streakbreaker is the costly part. A chance is never +0 (the floor is
+    // 0.05), so all-zero bits mark a free entry.
+    double Adjusted(double h) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(h);
+        Slot& slot = adjusted_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - AdjustedBits)];
+        if (slot.Bits != bits || bits == 0) slot = {bits, StreakbreakerAdjust(ws_, c_, h)};
+        return slot.Chance;
+    }
+
     static constexpr int SizeBits = 10;
     static constexpr std::uint64_t Size = 1u << SizeBits;
     static constexpr int MaxProbes = 8;
@@ -56,6 +67,8 @@ class HitChanceCache {
     // read only once it is taken, so only this needs clearing.
     std::array<std::uint8_t, Size> cells_{};
     std::array<Slot, Size> slots_;
+    static constexpr int AdjustedBits = 8;
+    std::array<Slot, 1u << AdjustedBits> adjusted_{};
 };
 
 namespace memo {

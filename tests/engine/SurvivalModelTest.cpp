@@ -178,13 +178,17 @@ TEST_F(HitChanceCacheTest, RemembersExactlyWhatItComputes) {
     for (int row = 0; row < 4; ++row) {
         for (int L = 0; L < LevelDiffCount; ++L) ws->AccuracyTable[C][row][L] = 0.4 + 0.05 * row + 0.02 * L;
     }
-    HitChanceCache chances(*ws, C);
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 3000; ++i) {
-            const double defence = -0.5 + i * 0.0004;
-            const int rank = i % RankCount;
-            const int L = i % LevelDiffCount;
-            ASSERT_EQ(chances.Get(rank, L, defence), EnemyHitChance(*ws, C, rank, L, defence)) << i;
+    for (const bool streakbreaker : {false, true}) {
+        ws->Comparisons[C].Streakbreaker = streakbreaker;
+        HitChanceCache chances(*ws, C);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 3000; ++i) {
+                const double defence = -0.5 + i * 0.0004;
+                const int rank = i % RankCount;
+                const int L = i % LevelDiffCount;
+                ASSERT_EQ(chances.Get(rank, L, defence), EnemyHitChance(*ws, C, rank, L, defence))
+                    << i << " streakbreaker " << streakbreaker;
+            }
         }
     }
 }
