@@ -197,23 +197,7 @@ void EntryPass::AddFearAura(int p, const PowerRecord& B, const PowerRecord& E) {
             DebuffEff(L);
         const double T = B.Recharge; // the pulse interval is not enhanced
         const double h = Hit(L, E.Accuracy);
-
-        // The chance an enemy in reach is feared: caught by one of the n
-        // pulses inside a fear's duration, or by the part pulse after them.
-        // A fear that lasts no time fears nobody.
-        double coverage = 0;
-        if (dur != 0) {
-            const double n = std::trunc(T / dur);
-            double caught = 0;
-            for (double k = 1; k <= n; ++k) {
-                const double term = std::pow(1 - h, k - 1) * h;
-                // The terms shrink geometrically: once one no longer changes the
-                // sum, none after it will.
-                if (!(term > 0) || caught + term == caught) break;
-                caught += term;
-            }
-            coverage = std::min((T - std::trunc(dur) * n) / T * std::pow(1 - h, n) * h + caught, 1.0);
-        }
+        const double coverage = memo_.FearCoverage(T, dur, h);
         R_.FearCoverage[L] = coverage;
 
         const auto feared = [&](int rankCount) {

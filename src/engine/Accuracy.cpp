@@ -51,6 +51,21 @@ double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, doubl
     return StreakbreakerAdjust(ws, c, EnemyBaseHitChance(ws, c, rank, levelDiff, defence));
 }
 
+double FearCoverage(double interval, double duration, double hit) {
+    if (duration == 0) return 0;
+    const double n = std::trunc(interval / duration);
+    double caught = 0;
+    for (double k = 1; k <= n; ++k) {
+        const double term = std::pow(1 - hit, k - 1) * hit;
+        // The terms shrink geometrically: once one no longer changes the
+        // sum, none after it will.
+        if (!(term > 0) || caught + term == caught) break;
+        caught += term;
+    }
+    return std::min((interval - std::trunc(duration) * n) / interval * std::pow(1 - hit, n) * hit + caught,
+                    1.0);
+}
+
 double DebuffEffectiveness(const Workspace& ws, int c, int levelDiff) {
     return ws.AccuracyTable[c][arChillingEmbrace][levelDiff];
 }

@@ -24,6 +24,12 @@ double EnemyHitChance(const Workspace& ws, int c, int rank, int levelDiff, doubl
 // The same chance before the streakbreaker.
 double EnemyBaseHitChance(const Workspace& ws, int c, int rank, int levelDiff, double defence);
 
+// The chance an enemy in reach of a fear aura is feared: caught by one of the
+// pulses (every interval seconds, each landing with chance hit) inside a
+// fear's duration, or by the part pulse after them. A fear that lasts no time
+// fears nobody.
+double FearCoverage(double interval, double duration, double hit);
+
 // Multiplier of the character's debuffs and fear durations by level difference.
 double DebuffEffectiveness(const Workspace& ws, int c, int levelDiff);
 

@@ -1,9 +1,9 @@
 // What the power scan and the health budget remember over the passes of one
-// entry's computation: the timeline figures of its click powers and heals and
-// the hit chances of its powers. None depends on the group size of a pass, so
-// each pass of a cycled group asks for the same ones; a remembered figure is
-// the very number (and, for the timeline, the very RestUse row) a fresh
-// computation gives.
+// entry's computation: the timeline figures of its click powers and heals,
+// the hit chances of its powers and the coverage of its fear auras. None
+// depends on the group size of a pass, so each pass of a cycled group asks
+// for the same ones; a remembered figure is the very number (and, for the
+// timeline, the very RestUse row) a fresh computation gives.
 #pragma once
 
 #include "engine/Accuracy.h"
@@ -62,6 +62,17 @@ class ScanMemo {
         return chance;
     }
 
+    double FearCoverage(double interval, double duration, double hit) {
+        for (int i = 0; i < fearCount_; ++i) {
+            const Fear& known = fears_[i];
+            if (Same(known.Interval, interval) && Same(known.Duration, duration) && Same(known.Hit, hit))
+                return known.Coverage;
+        }
+        const double coverage = vt::FearCoverage(interval, duration, hit);
+        if (fearCount_ < MaxFears) fears_[fearCount_++] = {interval, duration, hit, coverage};
+        return coverage;
+    }
+
   private:
     // The same bits: -0 and 0 are told apart, as the computation could.
     static bool Same(double a, double b) {
@@ -71,6 +82,7 @@ class ScanMemo {
     static constexpr int MaxUptimes = 32;
     static constexpr int MaxHits = 8;
     static constexpr int MaxHeals = 32;
+    static constexpr int MaxFears = 16;
 
     struct Uptime {
         bool Always;
@@ -84,6 +96,12 @@ class ScanMemo {
         double Cycle;
         double Duration;
         HealPlay Play;
+    };
+    struct Fear {
+        double Interval;
+        double Duration;
+        double Hit;
+        double Coverage;
     };
     struct Hit {
         double Accuracy;
@@ -99,6 +117,8 @@ class ScanMemo {
     int healCount_ = 0;
     std::array<std::array<Hit, MaxHits>, LevelDiffCount> hits_{};
     std::array<int, LevelDiffCount> hitCounts_{};
+    std::array<Fear, MaxFears> fears_; // read only below fearCount_
+    int fearCount_ = 0;
 };
 
 } // namespace vt
