@@ -46,9 +46,7 @@ Availability ComputeAvailability(const Workspace& ws, int c, int at) {
 }
 
 bool ArchetypePresent(const Workspace& ws, int c, int at) {
-    if (!IsBuildPosition(c, at, 1, 1)) return false;
-    const PowerRecord* first = BasePower(ws, c, ws.Build[c][at][MainColumn[at]][1]);
-    return first != nullptr && !first->Unavailable;
+    return EntryPresent(ws, c, at);
 }
 
 } // namespace vt

@@ -1,5 +1,7 @@
 #include "engine/ATResults.h"
 
+#include "model/BuildPositions.h"
+
 #include "engine/Accuracy.h"
 #include "engine/Aggregation.h"
 #include "engine/HealthBudget.h"
@@ -130,8 +132,7 @@ void EntryPass::MergeSupport() {
 }
 
 bool EntryPass::ArmourAvailable() const {
-    const int power = ws_.Build[c_][entry_][MainColumn[entry_]][1].PowerIndex;
-    return !ws_.Powers[c_][power][Base].Unavailable;
+    return EntryPresent(ws_, c_, entry_);
 }
 
 bool EntryPass::Counts(const BuildSlotRecord& slot) const {

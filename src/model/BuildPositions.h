@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/Tables.h"
+#include "model/Workspace.h"
 
 namespace vt {
 
@@ -17,6 +19,14 @@ inline bool IsBuildPosition(int c, int a, int column, int position) {
 // The power index a build position holds, or 0 when the position is empty.
 inline int PowerAt(const BuildSlotRecord& slot) {
     return slot.PowerIndex >= 1 && slot.PowerIndex <= PowerCount ? slot.PowerIndex : 0;
+}
+
+// An entry is present in comparison c when the power at position 1 of its
+// defence column is not Unavailable in c's power data. The editor, the engine
+// and the export all ask this one question.
+inline bool EntryPresent(const Workspace& ws, int c, int entry) {
+    if (!IsBuildPosition(c, entry, 1, 1)) return false;
+    return !ws.Powers[c][PowerAt(ws.Build[c][entry][MainColumn[entry]][1])][Base].Unavailable;
 }
 
 } // namespace vt

@@ -361,12 +361,6 @@ std::string ForumSiteAddress(std::string_view updateUrl) {
     return std::string(updateUrl.substr(0, path)) + "/";
 }
 
-bool EntryPresent(const Workspace& ws, int c, int entry) {
-    if (c < 1 || c > SlotCount || entry < 1 || entry > ArchetypeCount) return false;
-    const int power = ws.Build[c][entry][MainColumn[entry]][1].PowerIndex;
-    return power >= 0 && power <= PowerCount && !ws.Powers[c][power][Base].Unavailable;
-}
-
 std::string ForumResultRow(std::string_view name, const TypeVector& sustainable) {
     std::string row = PadRight(std::string(name), 21) + Fixed(sustainable[AverageType], 1, 8);
     for (int t = 0; t < DamageTypeCount; ++t) row += Fixed(sustainable[t], 1, 8);

@@ -3,6 +3,8 @@
 // and the copy are both made from these lines.
 #pragma once
 
+#include "model/BuildPositions.h"
+
 #include "engine/Engine.h"
 #include "engine/EngineRecords.h"
 #include "model/Records.h"
@@ -31,9 +33,6 @@ ForumExportOptions ExportOptionsOf(const Preferences& prefs);
 // The program's web site: the scheme and host of the update address, with a
 // closing "/"; an address without a scheme is taken as it stands.
 std::string ForumSiteAddress(std::string_view updateUrl);
-
-// Archetype entry 1..29 has its defence set in comparison c's power data.
-bool EntryPresent(const Workspace& ws, int c, int entry);
 
 // One row of the results table: the name padded to 21 characters, then the
 // average and the eight damage types, each in 8 characters with one decimal
