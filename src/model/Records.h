@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,25 @@ namespace vt {
 
 // An array addressed 1..N; element 0 exists but is unused (or means "none").
 template <class T, std::size_t N> using OneBased = std::array<T, N + 1>;
+
+// An array addressed 1..N that holds exactly N elements: the large tables per
+// comparison slot or per result variant have no element 0 to allocate and
+// clear. Whole tables copy and compare like arrays.
+template <class T, std::size_t N> class Numbered {
+  public:
+    constexpr T& operator[](int i) { return items_[Offset(i)]; }
+    constexpr const T& operator[](int i) const { return items_[Offset(i)]; }
+
+    bool operator==(const Numbered&) const = default;
+
+  private:
+    static constexpr std::size_t Offset(int i) {
+        assert(i >= 1 && i <= static_cast<int>(N));
+        return static_cast<std::size_t>(i - 1);
+    }
+
+    std::array<T, N> items_{};
+};
 
 inline constexpr int LoadBuffer = 3; // comparison slot used while a file is read
 inline constexpr int SlotCount = 3;  // comparison slots 1..3
@@ -72,6 +92,8 @@ enum AccuracyRow {
 using TypedValues = std::array<double, DamageTypeCount>;
 using PositionValues = std::array<double, PositionTypeCount>;
 
+// The flags come first and the text last, so that the record packs tightly:
+// every slot holds five variants of every power.
 struct PowerRecord {
     bool Unavailable = false;
     bool Apply = true;
@@ -79,6 +101,16 @@ struct PowerRecord {
     bool AlwaysOn = false;
     bool ResistanceEnhanceable = true;
     bool DefenceEnhanceable = true;
+    bool RechargeEnhanceable = true;
+    bool DPV = false;
+    bool RPV = false;
+    bool Stack = false;
+    bool AcceptsNothing = false;
+    bool HPV = false;
+    bool ToHitResist = true;
+    OneBased<bool, EnhClassCount> Accepts{}; // indexed by EnhClass
+    std::int32_t Cap = 0;
+    std::int32_t BaseLevel = 0;
     double Accuracy = 0;
     double Recharge = 0;
     double Activation = 0;
@@ -89,30 +121,20 @@ struct PowerRecord {
     double Health = 0;
     double HealthEnhanceable = 0;
     double RechargeIncrease = 0;
-    bool RechargeEnhanceable = true;
     double AccuracyIncrease = 0;
     double ToHitIncrease = 0;
     double VillainDamage = 0;
     double VillainRecharge = 0;
     TypedValues Resistance{};
     TypedValues Defence{};
-    bool DPV = false;
-    bool RPV = false;
     TypedValues DPVDefence{};
-    std::int32_t Cap = 0;
     PositionValues PositionDefence{};
-    bool Stack = false;
     double UnsuppressedMultiplier = 1.0;
     double ToHitDebuff = 0;
-    std::int32_t BaseLevel = 0;
     double LevelIncrease = 0;
-    std::string Description;
-    OneBased<bool, EnhClassCount> Accepts{}; // indexed by EnhClass
-    bool AcceptsNothing = false;
     double Fear = 0;
     double RegenPV = 0;
-    bool HPV = false;
-    bool ToHitResist = true;
+    std::string Description;
 
     bool operator==(const PowerRecord&) const = default;
 };

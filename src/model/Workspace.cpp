@@ -4,6 +4,11 @@
 
 namespace vt {
 
+// The members start blank and zero already; only the builds need their layout.
+Workspace::Workspace() {
+    for (int c = 1; c <= SlotCount; ++c) ApplyDefaultLayout(Build[c]);
+}
+
 void Workspace::Reset() {
     for (int c = 1; c <= SlotCount; ++c) {
         for (auto& power : Powers[c]) power.fill(BlankPower);

@@ -16,20 +16,23 @@ using AccuracyTableRecord = std::array<std::array<double, LevelDiffCount>, Accur
 // Every power of one slot: [power index 0..620][variant].
 using PowerTable = std::array<PowerVariants, PowerCount + 1>;
 
+template <class T> using PerSlot = Numbered<T, SlotCount>; // comparison slots 1..3
+
 struct Workspace {
-    OneBased<PowerTable, SlotCount> Powers;
-    OneBased<OneBased<EnhSetRecord, HOSetCount>, SlotCount> HOSets;
-    OneBased<OneBased<EnhSetRecord, IOSetCount>, SlotCount> IOSets;
-    OneBased<HealthTableRecord, SlotCount> HealthTable{};
-    OneBased<HealthTableRecord, SlotCount> MaxHealthTable{};
-    OneBased<AccuracyTableRecord, SlotCount> AccuracyTable{};
-    OneBased<ComparisonRecord, SlotCount> Comparisons;
-    OneBased<BuildTable, SlotCount> Build;
-    OneBased<OneBased<BonusTotalsRecord, ArchetypeCount>, SlotCount> BonusTotals{};
+    PerSlot<PowerTable> Powers;
+    PerSlot<OneBased<EnhSetRecord, HOSetCount>> HOSets;
+    PerSlot<OneBased<EnhSetRecord, IOSetCount>> IOSets;
+    PerSlot<HealthTableRecord> HealthTable;
+    PerSlot<HealthTableRecord> MaxHealthTable;
+    PerSlot<AccuracyTableRecord> AccuracyTable;
+    PerSlot<ComparisonRecord> Comparisons;
+    PerSlot<BuildTable> Build;
+    PerSlot<OneBased<BonusTotalsRecord, ArchetypeCount>> BonusTotals;
     int CurrentComparison = 1;
     int CurrentArchetype = 1;
 
-    Workspace() { Reset(); }
+    // The state Reset gives.
+    Workspace();
 
     // The start-up state: blank powers and sets, default comparisons, the
     // default build layout in all three slots, no bonus totals.

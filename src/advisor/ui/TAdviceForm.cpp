@@ -12,8 +12,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QThread>
 #include <QTreeWidget>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 #include <cstdio>
@@ -108,17 +108,15 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
                        headingHeight + ShownChanges * RowHeight + 2 * list_->frameWidth());
     resize(ClientWidth, list_->geometry().bottom() + 12);
     list_->setToolTip(QStringLiteral("Double-click a change to make it"));
-    watcher_ = std::make_unique<QFutureWatcher<std::vector<Advice>>>();
-    connect(watcher_.get(), &QFutureWatcher<std::vector<Advice>>::finished, this, [this] { Finished(); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { RowDoubleClick(list_->indexOfTopLevelItem(item)); });
     ListChange();
 }
 
 TAdviceForm::~TAdviceForm() {
-    // A ranking still running works on its own copy; wait for it before the
-    // watcher goes.
-    watcher_->waitForFinished();
+    // A ranking still running works on its own copy and writes its answer
+    // here; wait for it before the window goes.
+    if (worker_) worker_->wait();
 }
 
 AdviceGoal TAdviceForm::Goal() const {
@@ -167,12 +165,17 @@ void TAdviceForm::Start() {
     summary_->SetCaption(QStringLiteral("Working on ") + Q(ArchetypeLongNames[rankedEntry_]) +
                          QStringLiteral("..."));
     auto copy = std::make_shared<AdviceInput>(std::move(input));
-    watcher_->setFuture(QtConcurrent::run(
-        [copy] { return RankChanges(std::move(copy->Copy), copy->Ratios, copy->Question); }));
+    worker_.reset(QThread::create(
+        [this, copy] { computed_ = RankChanges(std::move(copy->Copy), copy->Ratios, copy->Question); }));
+    // Queued: finished comes from the worker, the answer is taken here.
+    connect(worker_.get(), &QThread::finished, this, [this] { Finished(); });
+    worker_->start();
 }
 
 void TAdviceForm::Finished() {
-    ranking_ = watcher_->result();
+    // finished is sent just before the thread ends.
+    worker_->wait();
+    ranking_ = std::move(computed_);
     if (again_) {
         Start();
         return;

@@ -10,14 +10,13 @@
 #include "advisor/BuildAdvisor.h"
 #include "windows/ui/TToolForm.h"
 
-#include <QFutureWatcher>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QComboBox;
+class QThread;
 class QTreeWidget;
 
 namespace vt {
@@ -85,7 +84,8 @@ class TAdviceForm : public TToolForm {
     std::array<QComboBox*, 3> lists_{};
     TCoHText* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
-    std::unique_ptr<QFutureWatcher<std::vector<Advice>>> watcher_;
+    std::unique_ptr<QThread> worker_;
+    std::vector<Advice> computed_; // the worker's ranking, read once it has finished
     std::vector<Advice> ranking_;
     int rankedComparison_ = 0, rankedEntry_ = 0, rankedLook_ = 0;
     bool computing_ = false;
