@@ -10,6 +10,7 @@
 #include "persistence/ui/LoadingWindow.h"
 #include "skin/Fonts.h"
 #include "skin/PictureLibrary.h"
+#include "skin/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    vt::UseProgramStyle();
     vt::NameApplication();
 
     QCommandLineParser arguments;
