@@ -5,7 +5,9 @@ prefix, the budget in milliseconds, and what the budget is about.
 With --startup BARE.json PROGRAM.json (startup_probe's figures for the bare
 window and for the program) a second table gives the program's start-up time
 and peak memory as multiples of the bare window's, against the StartupTime and
-StartupPeakMemory budgets."""
+StartupPeakMemory budgets. With --startup-order ORDER.json (the figures of
+bench/startup_order_window) a last column shows what the program's start-up
+order alone takes, as a multiple of the bare window too."""
 import json
 import sys
 
@@ -26,22 +28,29 @@ def to_ms(value, unit):
     return value * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
 
 
-def print_startup(budgets, bare_path, program_path):
-    with open(bare_path, encoding="utf-8") as f:
-        bare = json.load(f)
-    with open(program_path, encoding="utf-8") as f:
-        program = json.load(f)
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def print_startup(budgets, bare_path, program_path, order_path=None):
+    bare, program = load_json(bare_path), load_json(program_path)
+    order = load_json(order_path) if order_path else None
     print()
-    print("%-18s %12s %12s %8s  %s" % ("start-up", "bare window", "program", "ratio", "budget"))
+    print("%-18s %12s %12s %8s %s %s" % ("start-up", "bare window", "program", "ratio", "budget",
+                                         "  start-up order alone" if order else ""))
     for name, key, unit, scale in (("StartupTime", "launch_to_mapped_ms", "ms", 1.0),
                                    ("StartupPeakMemory", "peak_rss_kib", "MiB", 1 / 1024)):
         ratio = program[key] / bare[key]
         budget = next((x for x in budgets if x[0] == name), None)
         verdict = ""
         if budget:
-            verdict = "%5.2f  %s  %s" % (budget[1], "ok  " if ratio <= budget[1] else "OVER", budget[2])
-        print("%-18s %8.1f %-3s %8.1f %-3s %8.2f  %s" % (name, bare[key] * scale, unit,
-                                                      program[key] * scale, unit, ratio, verdict))
+            verdict = "%5.2f  %s" % (budget[1], "ok  " if ratio <= budget[1] else "OVER")
+        alone = ""
+        if order:
+            alone = "  %8.1f %-3s %5.2f" % (order[key] * scale, unit, order[key] / bare[key])
+        print("%-18s %8.1f %-3s %8.1f %-3s %8.2f  %s%s" % (name, bare[key] * scale, unit,
+                                                        program[key] * scale, unit, ratio, verdict, alone))
 
 
 def main():
@@ -51,6 +60,11 @@ def main():
         at = args.index("--startup")
         startup = args[at + 1:at + 3]
         del args[at:at + 3]
+    if "--startup-order" in args:
+        at = args.index("--startup-order")
+        if startup:
+            startup.append(args[at + 1])
+        del args[at:at + 2]
     budgets = load_budgets(args[0])
     rows = []
     for path in args[1:]:

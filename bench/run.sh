@@ -2,7 +2,8 @@
 # Builds in Release and runs every benchmark, then prints one table with the
 # performance budgets beside the figures (bench/budgets.tsv). The start-up of
 # the program is timed against a bare Qt window of the same size on a virtual
-# X display: launch to mapped main window, and peak memory.
+# X display: launch to mapped main window, and peak memory; beside it, what the
+# start-up order alone (fonts, loading strip, then a bare window) costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -18,8 +19,12 @@ for exe in "$build"/bin/bench_*; do
 done
 # The main window's outer size; the bare window is made the same.
 width=939 height=675 runs=15
-xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" sh -c "
-  '$build/bin/startup_probe' ${width}x$height $runs '$build/bin/bare_window' $width $height >'$build/startup-bare.json' &&
-  '$build/bin/startup_probe' ${width}x$height $runs '$build/bin/veltrane' >'$build/startup-program.json'" 2>"$build/startup.log" ||
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" \
+  "$build/bin/startup_probe" ${width}x$height $runs "$build/bin/bare_window" $width $height \
+  -- "$build/bin/startup_order_window" $width $height -- "$build/bin/veltrane" >"$build/startup.json" 2>"$build/startup.log" ||
   { cat "$build/startup.log" >&2; exit 1; }
-python3 bench/report.py bench/budgets.tsv "${results[@]}" --startup "$build/startup-bare.json" "$build/startup-program.json"
+sed -n 1p "$build/startup.json" >"$build/startup-bare.json"
+sed -n 2p "$build/startup.json" >"$build/startup-order.json"
+sed -n 3p "$build/startup.json" >"$build/startup-program.json"
+python3 bench/report.py bench/budgets.tsv "${results[@]}" --startup "$build/startup-bare.json" "$build/startup-program.json" \
+  --startup-order "$build/startup-order.json"

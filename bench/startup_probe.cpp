@@ -1,13 +1,15 @@
-// Launch-to-mapped timing and peak memory of a windowed program on the X
+// Launch-to-mapped timing and peak memory of windowed programs on the X
 // display in DISPLAY (bench/run.sh gives it a virtual one):
 //
-//   startup_probe WIDTHxHEIGHT RUNS PROGRAM [ARGUMENTS...]
+//   startup_probe WIDTHxHEIGHT RUNS PROGRAM [ARGUMENTS...] [-- PROGRAM [ARGUMENTS...]]...
 //
-// Each run starts PROGRAM, waits until a top-level window of the given size is
-// mapped (a loading strip of another size does not count), lets the program
+// Each run starts a program, waits until a top-level window of the given size
+// is mapped (a loading strip of another size does not count), lets the program
 // run on for a moment so that the first paint is part of the figure, ends it
-// and reads its peak resident memory from the kernel. One warm-up run (font
-// and shader caches) is not counted. Prints the medians as one JSON object.
+// and reads its peak resident memory from the kernel. Several programs take
+// turns run by run, so that a machine getting busier or quieter weighs on all
+// of them alike. One warm-up run of each (font and shader caches) is not
+// counted. Prints the medians, one JSON object a line, in the order given.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -109,7 +111,9 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
     if (argc < 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: startup_probe WIDTHxHEIGHT RUNS PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(
+            stderr,
+            "usage: startup_probe WIDTHxHEIGHT RUNS PROGRAM [ARGUMENTS...] [-- PROGRAM [ARGUMENTS...]]...\n");
         return 2;
     }
     // One connection for all runs: it also keeps the display from resetting
@@ -126,16 +130,26 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> ms;
-    std::vector<long> kib;
-    for (int n = 0; n <= runs; ++n) {
-        const std::optional<Run> run = Measure(x, width, height, argv + 3);
-        if (!run) return 1;
-        if (n == 0) continue; // warm-up
-        ms.push_back(run->MappedMs);
-        kib.push_back(run->PeakKiB);
-    }
-    std::printf("{\"program\": \"%s\", \"runs\": %d, \"launch_to_mapped_ms\": %.1f, \"peak_rss_kib\": %ld}\n",
-                argv[3], runs, Median(ms), Median(kib));
+    // The commands, split at "--".
+    std::vector<char**> commands{argv + 3};
+    for (int i = 3; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0) {
+            argv[i] = nullptr;
+            if (i + 1 < argc) commands.push_back(argv + i + 1);
+        }
+    std::vector<std::vector<double>> ms(commands.size());
+    std::vector<std::vector<long>> kib(commands.size());
+    for (int n = 0; n <= runs; ++n)
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const std::optional<Run> run = Measure(x, width, height, commands[c]);
+            if (!run) return 1;
+            if (n == 0) continue; // warm-up
+            ms[c].push_back(run->MappedMs);
+            kib[c].push_back(run->PeakKiB);
+        }
+    for (std::size_t c = 0; c < commands.size(); ++c)
+        std::printf(
+            "{\"program\": \"%s\", \"runs\": %d, \"launch_to_mapped_ms\": %.1f, \"peak_rss_kib\": %ld}\n",
+            commands[c][0], runs, Median(ms[c]), Median(kib[c]));
     return 0;
 }

@@ -1,5 +1,6 @@
 # Installation: `cmake --install build --prefix P` lays the program out as
-#   P/lib/veltrane/        the program folder: the executables, data files, help
+#   P/lib/veltrane/        the program folder: the executables, the modules the
+#                          program loads on first use, data files, help
 #   P/bin/veltrane, P/bin/veltrane-cli   links into the program folder
 #   P/share/...            desktop entry, metainfo, MIME types, icons, copyright
 # The program finds everything beside its own executable, so the folder stays
@@ -16,6 +17,13 @@ install(TARGETS veltrane-cli RUNTIME DESTINATION ${VELTRANE_PROGRAM_DIR})
 foreach(program veltrane Updater)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${VELTRANE_PROGRAM_DIR})
+  endif()
+endforeach()
+# The modules the program loads on first use sit beside it.
+foreach(module veltrane-charts veltrane-network)
+  if(TARGET ${module})
+    install(TARGETS ${module} LIBRARY DESTINATION ${VELTRANE_PROGRAM_DIR}
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VELTRANE_PROGRAM_DIR})

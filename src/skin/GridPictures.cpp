@@ -7,7 +7,6 @@
 #include "skin/TCoHStyle.h"
 
 #include <QPainterPath>
-#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -94,12 +93,18 @@ QImage PowerBackground(Look look) {
 // (Tanker)" is "DP").
 QString Initials(const QString& text) {
     QString name = text;
-    name.remove(QRegularExpression(QStringLiteral("\\(.*\\)")));
+    const qsizetype open = name.indexOf(u'(');
+    const qsizetype close = name.lastIndexOf(u')');
+    if (open >= 0 && close > open) name.remove(open, close - open + 1);
     QString initials;
-    for (const QString& word :
-         name.split(QRegularExpression(QStringLiteral("[\\s\\-]+")), Qt::SkipEmptyParts)) {
-        const QChar first = word.at(0);
-        if (first.isLetterOrNumber()) initials += first.toUpper();
+    bool wordStart = true;
+    for (const QChar c : name) {
+        if (c.isSpace() || c == u'-') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && c.isLetterOrNumber()) initials += c.toUpper();
+        wordStart = false;
         if (initials.size() == 2) break;
     }
     return initials;
@@ -568,9 +573,13 @@ QImage GradeIconPicture(const QString& name) {
     if (!on && !name.startsWith(QLatin1String("off"))) return {};
     const QString rest = name.mid(on ? 2 : 3);
     if (auto n = NumberAfter(rest, QStringLiteral("enhpower"), 5)) return GradeIcon(*n, 1, on);
-    static const QRegularExpression origin(QStringLiteral("^origin([1-5])enhpower([1-5])$"));
-    if (const auto match = origin.match(rest); match.hasMatch())
-        return GradeIcon(match.captured(2).toInt(), match.captured(1).toInt(), on);
+    // "origin" o "enhpower" n, o and n 1..5
+    const auto digit = [&rest](qsizetype at) {
+        return rest.at(at) >= u'1' && rest.at(at) <= u'5' ? rest.at(at).digitValue() : 0;
+    };
+    if (rest.size() == 16 && rest.startsWith(QLatin1String("origin")) &&
+        rest.mid(7, 8) == QLatin1String("enhpower") && digit(6) && digit(15))
+        return GradeIcon(digit(15), digit(6), on);
     if (auto n = NumberAfter(rest, QStringLiteral("enhlevel"), 7)) return LevelIcon(*n, on);
     return {};
 }

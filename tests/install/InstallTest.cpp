@@ -60,6 +60,8 @@ TEST_F(Installed, LaysOutProgramFolderLaunchersAndDesktopFiles) {
     std::vector<std::string> files = {
         "lib/veltrane/veltrane",
         "lib/veltrane/veltrane-cli",
+        "lib/veltrane/veltrane-charts.so",
+        "lib/veltrane/veltrane-network.so",
         "lib/veltrane/I11.cohpwr",
         "lib/veltrane/I10.cohpwr",
         "lib/veltrane/I11 Default.cohset",

@@ -50,12 +50,13 @@ TEST(Package, DebianPackageInstallsUnderUsrWithItsDependencies) {
 
     const std::string depends = Shell(folder, "dpkg-deb -f " + ShellWord(deb.string()) + " Depends").out;
     for (const char* package :
-         {"libqt6widgets6", "libqt6network6", "libsodium23", "libc6", "fonts-dejavu-core"})
+         {"libqt6widgets6", "libqt6network6", "libqt6charts6", "libsodium23", "libc6", "fonts-dejavu-core"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 
     const std::string contents = Shell(folder, "dpkg-deb -c " + ShellWord(deb.string())).out;
     for (const char* file :
          {"./usr/lib/veltrane/veltrane", "./usr/lib/veltrane/veltrane-cli",
+          "./usr/lib/veltrane/veltrane-charts.so", "./usr/lib/veltrane/veltrane-network.so",
           "./usr/lib/veltrane/I11 Default.cohset", "./usr/bin/veltrane -> ../lib/veltrane/veltrane",
           "./usr/share/doc/veltrane/copyright", "./usr/share/mime/packages/"})
         EXPECT_NE(contents.find(file), std::string::npos) << file;

@@ -1,4 +1,4 @@
-#include "windows/ui/TChartForm.h"
+#include "windows/ui/charts/TChartForm.h"
 
 #include "MainFormFixture.h"
 #include "app/core/StartupRun.h"
@@ -9,7 +9,7 @@
 #include "skin/TCoHCheckBox.h"
 #include "skin/TCoHLabels.h"
 #include "windows/ChartSeries.h"
-#include "windows/ui/ChartView.h"
+#include "windows/ui/charts/ChartView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,26 +342,68 @@ TEST_F(ChartFormTest, BuildingFiftyTwoSeriesAfterARecalculationIsQuick) {
     EXPECT_LT(build / Runs, 10.0);
 }
 
+// The program makes the window from its module beside the executables.
+TEST_F(ChartFormTest, TheProgramMakesTheWindowFromItsModule) {
+    QString error;
+    std::unique_ptr<ChartWindow> made(DesktopServices().MakeChartWindow(
+        *run->Model, *run->Results,
+        ChartChoices{run->Prefs.ChartSelection, run->Prefs.ChartDamageTypes, run->Prefs.ChartLists}, nullptr,
+        error));
+    ASSERT_NE(made, nullptr) << error.toStdString();
+    auto* charts = dynamic_cast<TChartForm*>(made.get());
+    ASSERT_NE(charts, nullptr);
+    charts->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(charts));
+    const int built = charts->BuildCount();
+    made->RefreshChart();
+    EXPECT_EQ(charts->BuildCount(), built + 1);
+}
+
 // The Charts entry of the Window menu opens this window.
 using ChartMenuTest = MainFormTest;
 
 TEST_F(ChartMenuTest, TheWindowMenuOpensTheChartsAndClosingUnticksIt) {
     TMainForm& window = Start();
     QAction* charts = window.Action(QStringLiteral("ChartsWindow"));
-    ASSERT_NE(window.ChartForm(), nullptr);
+    auto* form = dynamic_cast<TChartForm*>(window.ChartForm());
+    ASSERT_NE(form, nullptr);
     charts->trigger();
-    EXPECT_TRUE(window.ChartForm()->isVisible());
-    EXPECT_EQ(window.ChartForm()->List(SelectionList)->itemText(0), QStringLiteral("Issue 11 (1)"));
-    const int built = window.ChartForm()->BuildCount();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->List(SelectionList)->itemText(0), QStringLiteral("Issue 11 (1)"));
+    const int built = form->BuildCount();
     window.BuildTree(false);
-    EXPECT_EQ(window.ChartForm()->BuildCount(), built + 1);
+    EXPECT_EQ(form->BuildCount(), built + 1);
     // A City of Villains archetype on screen gives the chart the red look.
     window.findChild<QComboBox*>(QStringLiteral("Powerset"))->setCurrentIndex(13);
-    EXPECT_EQ(window.ChartForm()->Chart()->GradientEnd(), QColor(176, 0, 0));
-    window.ChartForm()->close();
+    EXPECT_EQ(form->Chart()->GradientEnd(), QColor(176, 0, 0));
+    form->close();
     EXPECT_FALSE(charts->isChecked());
     window.BuildTree(false);
-    EXPECT_EQ(window.ChartForm()->BuildCount(), built + 1);
+    EXPECT_EQ(form->BuildCount(), built + 1);
+}
+
+// A Charts window that cannot be made (its module missing) is reported each
+// time it is asked for; the entry stays unticked and the program goes on.
+TEST_F(ChartMenuTest, AChartsWindowThatCannotBeMadeIsReportedAndAskedForAgain) {
+    chartsMissing = QStringLiteral("veltrane-charts.so: cannot open shared object file");
+    TMainForm& window = Start();
+    QAction* charts = window.Action(QStringLiteral("ChartsWindow"));
+    messages.clear();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        charts->trigger();
+        EXPECT_FALSE(charts->isChecked());
+        ASSERT_EQ(messages.size(), static_cast<std::size_t>(attempt));
+        EXPECT_EQ(messages.back().Icon, MessageIcon::Error);
+        EXPECT_NE(messages.back().Text.find("cannot open shared object file"), std::string::npos)
+            << messages.back().Text;
+    }
+    window.BuildTree(false);
+    chartsMissing.clear();
+    charts->trigger();
+    EXPECT_TRUE(charts->isChecked());
+    ASSERT_NE(window.ChartForm(), nullptr);
+    EXPECT_TRUE(window.ChartForm()->isVisible());
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/ui/TMainForm.h"
 #include "skin/PictureLibrary.h"
 #include "support/TempDir.h"
+#include "windows/ui/charts/TChartForm.h"
 
 #include <QApplication>
 #include <QTest>
@@ -56,6 +57,7 @@ class MainFormTest : public ::testing::Test {
     std::vector<Message> messages;
     std::deque<Answer> answers; // then Yes
     QString openAnswer, saveAnswer;
+    QString chartsMissing; // the reason the Charts window cannot be made, when set
     std::unique_ptr<PictureLibrary> library;
     std::unique_ptr<TMainForm> form;
 
@@ -93,6 +95,11 @@ class MainFormTest : public ::testing::Test {
         s.ShowWhile = [this](const QString& text, const std::function<bool()>& task) {
             messages.push_back({text.toStdString(), MessageIcon::Information, MessageButtons::Ok});
             return task();
+        };
+        s.MakeChartWindow = [this](const Workspace& ws, const Engine& engine, ChartChoices choices,
+                                   QWidget* mainForm, QString& error) -> ChartWindow* {
+            error = chartsMissing;
+            return error.isEmpty() ? new TChartForm(ws, engine, choices, mainForm) : nullptr;
         };
         return s;
     }

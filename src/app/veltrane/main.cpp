@@ -1,7 +1,7 @@
 // The program: the application title, the loading strip, the windows in their
 // order, and the lock that tells the updater the program is running.
 #include "common/ProgramLock.h"
-#include "common/ui/QtHttpClient.h"
+#include "common/ui/ModuleHttpClient.h"
 #include "editor/ui/ComparisonArgument.h"
 #include "editor/ui/ProgramNames.h"
 #include "editor/ui/TMainForm.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     vt::TMainForm mainForm(programFolder, vt::DesktopServices(), library);
     mainForm.SetPreferencesFile(vt::PreferencesPath(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()));
-    vt::QtHttpClient http;
+    vt::ModuleHttpClient http;
     mainForm.SetHttpClient(&http);
     mainForm.OnStartupDone = [&] {
         loading.close();

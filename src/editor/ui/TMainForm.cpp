@@ -21,7 +21,7 @@
 #include "skin/TCoHCheckBox.h"
 #include "updater/UpdateCheck.h"
 #include "updater/ui/UpdateCheckRun.h"
-#include "windows/ui/TChartForm.h"
+#include "windows/ui/ChartWindow.h"
 #include "windows/ui/TExportForm.h"
 #include "windows/ui/TResultForm.h"
 #include "windows/ui/TToolForm.h"

@@ -34,12 +34,12 @@ class QTimer;
 
 namespace vt {
 
+class ChartWindow;
 class PictureLibrary;
 class PowerGrid;
 class SettingsPanel;
 class TAboutForm;
 class TAccuracyForm;
-class TChartForm;
 class TCoHRadioButton;
 class TEnhanceForm;
 class TExportForm;
@@ -100,7 +100,7 @@ class TMainForm : public QMainWindow, public EditorView {
     // Each tool window is made on its first use: the first show from the
     // Window menu or the first call that needs it here.
     TResultForm* ResultForm() { return Made(QStringLiteral("Results"), resultForm_); }
-    TChartForm* ChartForm() { return Made(QStringLiteral("Charts"), chartForm_); }
+    ChartWindow* ChartForm() { return Made(QStringLiteral("Charts"), chartForm_); }
     TPowerForm* PowerForm() { return Made(QStringLiteral("Power"), powerForm_); }
     TEnhanceForm* EnhanceForm() { return Made(QStringLiteral("Enhancement"), enhanceForm_); }
     TAccuracyForm* AccuracyForm() { return Made(QStringLiteral("Accuracy"), accuracyForm_); }
@@ -223,7 +223,7 @@ class TMainForm : public QMainWindow, public EditorView {
     OneBased<QLabel*, 3> statusPanels_{};
     QTimer* resultTimer_ = nullptr;
     TResultForm* resultForm_ = nullptr;
-    TChartForm* chartForm_ = nullptr;
+    ChartWindow* chartForm_ = nullptr;
     TPowerForm* powerForm_ = nullptr;
     TEnhanceForm* enhanceForm_ = nullptr;
     TAccuracyForm* accuracyForm_ = nullptr;

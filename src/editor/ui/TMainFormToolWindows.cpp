@@ -6,8 +6,8 @@
 #include "advisor/ui/TAdviceForm.h"
 #include "common/UpdateSource.h"
 #include "editor/ui/PowerGrid.h"
+#include "windows/ui/ChartWindow.h"
 #include "windows/ui/TAccuracyForm.h"
-#include "windows/ui/TChartForm.h"
 #include "windows/ui/TEnhanceForm.h"
 #include "windows/ui/TExportForm.h"
 #include "windows/ui/THealthForm.h"
@@ -79,15 +79,21 @@ TToolForm* TMainForm::MakeToolWindow(const QString& name) {
         return exportForm_;
     }
     if (name == QStringLiteral("Charts")) {
-        chartForm_ = new TChartForm(
+        QString error;
+        chartForm_ = services_.MakeChartWindow(
             *ws_, *engine_, ChartChoices{prefs_.ChartSelection, prefs_.ChartDamageTypes, prefs_.ChartLists},
-            this);
+            this, error);
+        if (!chartForm_) {
+            services_.Message(QStringLiteral("The Charts window cannot be opened:\n") + error,
+                              MessageIcon::Error, MessageButtons::Ok);
+            return nullptr;
+        }
         chartForm_->Services().Error = [this](const QString& text) {
             services_.Message(text, MessageIcon::Error, MessageButtons::Ok);
         };
         return chartForm_;
     }
-    return nullptr; // a menu entry without a window
+    return nullptr; // a menu entry without a window, or one that cannot be made
 }
 
 void TMainForm::ConnectToolWindowEntry(const QString& name, QAction* entry) {
@@ -96,7 +102,10 @@ void TMainForm::ConnectToolWindowEntry(const QString& name, QAction* entry) {
     connect(entry, &QAction::toggled, this, [this, at](bool on) {
         // Unticked, a window never made stays unmade.
         TToolForm* window = on ? ToolWindow(toolWindowEntries_[at].Name) : toolWindowEntries_[at].Window;
-        if (window) window->setVisible(on);
+        if (window)
+            window->setVisible(on);
+        else if (on)
+            toolWindowEntries_[at].Entry->setChecked(false); // it could not be made
     });
 }
 
@@ -104,8 +113,9 @@ TToolForm* TMainForm::ToolWindow(const QString& name) {
     for (ToolWindowEntry& entry : toolWindowEntries_) {
         if (entry.Name != name) continue;
         if (entry.Made) return entry.Window;
-        entry.Made = true;
         entry.Window = MakeToolWindow(name);
+        // A window that could not be made is tried again on the next call.
+        entry.Made = entry.Window != nullptr;
         if (entry.Window) {
             AttachToolWindow(entry.Window, entry.Entry);
             CatchUpToolWindow(entry.Window);

@@ -1,5 +1,6 @@
 #include "editor/ui/WindowServices.h"
 
+#include "common/ui/ProgramModule.h"
 #include "editor/MainWindowTexts.h"
 #include "skin/TDialogForm.h"
 
@@ -66,6 +67,13 @@ QString FileDialog(const QString& folder, std::string_view filter, std::string_v
     return {};
 }
 
+ChartWindow* MakeChartWindow(const Workspace& ws, const Engine& engine, ChartChoices choices,
+                             QWidget* mainForm, QString& error) {
+    const auto make = reinterpret_cast<MakeChartWindowEntry>(
+        ProgramModuleEntry(ProgramModuleFile(ChartsModule), ChartsModuleEntry, error));
+    return make ? make(ws, engine, choices, mainForm) : nullptr;
+}
+
 } // namespace
 
 WindowServices DesktopServices() {
@@ -73,6 +81,7 @@ WindowServices DesktopServices() {
     services.Message = ShowMessage;
     services.ShowWhile = ShowWhile;
     services.ApplyStyle = [](TCoHStyle style) { Dialog().SetStyle(style); };
+    services.MakeChartWindow = MakeChartWindow;
     services.OpenComparisonFile = [](const QString& folder) {
         return FileDialog(folder, ComparisonFileFilter, ComparisonFileExtension, false);
     };

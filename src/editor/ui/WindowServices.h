@@ -1,10 +1,12 @@
-// What the main window asks the desktop for: message boxes and the file
-// dialogs. Tests hand in their own answers instead of modal windows.
+// What the main window asks the desktop for: message boxes, the file dialogs
+// and the Charts window's module. Tests hand in their own answers instead of
+// modal windows.
 #pragma once
 
 #include "editor/EditorView.h"
 #include "skin/TCoHStyle.h"
 #include "updater/ui/UpdateCheckRun.h"
+#include "windows/ui/ChartWindow.h"
 
 #include <QString>
 
@@ -29,9 +31,15 @@ struct WindowServices {
     TaskMessage ShowWhile;
     // The message dialog takes the look of the grid on screen.
     std::function<void(TCoHStyle style)> ApplyStyle;
+    // The Charts window, or null with the reason in error when it cannot be
+    // made (its module is missing or does not load).
+    std::function<ChartWindow*(const Workspace& ws, const Engine& engine, ChartChoices choices,
+                               QWidget* mainForm, QString& error)>
+        MakeChartWindow;
 };
 
-// The program's message dialog and the desktop's file dialogs.
+// The program's message dialog, the desktop's file dialogs and the Charts
+// window from its module beside the program.
 WindowServices DesktopServices();
 
 } // namespace vt

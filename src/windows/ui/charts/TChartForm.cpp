@@ -1,4 +1,4 @@
-#include "windows/ui/TChartForm.h"
+#include "windows/ui/charts/TChartForm.h"
 
 #include "skin/QtText.h"
 
@@ -9,7 +9,7 @@
 #include "skin/TCoHGroupBox.h"
 #include "skin/TCoHLabels.h"
 #include "windows/ChartSeries.h"
-#include "windows/ui/ChartView.h"
+#include "windows/ui/charts/ChartView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,7 +106,7 @@ bool WritePng(const QImage& picture, const QString& path) {
 } // namespace
 
 TChartForm::TChartForm(const Workspace& ws, const Engine& engine, ChartChoices choices, QWidget* mainForm)
-    : TToolForm(mainForm, QStringLiteral("ChartForm"), FirstShowOffset), ws_(ws), engine_(engine),
+    : ChartWindow(mainForm, QStringLiteral("ChartForm"), FirstShowOffset), ws_(ws), engine_(engine),
       choices_(choices) {
     WindowTitle(WindowCaption);
     services_.SaveFile = AskForPictureFile;

@@ -5,14 +5,9 @@
 // worked out by FillChart, and the chart only draws it.
 #pragma once
 
-#include "engine/Engine.h"
-#include "model/Workspace.h"
-#include "windows/ChartPictureFile.h"
-#include "windows/ChartSelection.h"
-#include "windows/ui/TToolForm.h"
+#include "windows/ui/ChartWindow.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -26,16 +21,7 @@ class TCoHCheckBox;
 class TCoHRadioButton;
 class TCoHText;
 
-// What the window asks the desktop for; tests hand in their own answers.
-struct ChartServices {
-    // The file to save the chart to and the type chosen; an empty path when
-    // the dialog was cancelled.
-    std::function<ChartPictureTarget()> SaveFile;
-    // A failed save.
-    std::function<void(const QString& text)> Error;
-};
-
-class TChartForm : public TToolForm {
+class TChartForm : public ChartWindow {
     Q_OBJECT
 
   public:
@@ -48,9 +34,7 @@ class TChartForm : public TToolForm {
     // Fills the series from the engine's breakdown (after every rebuild of
     // the results while the window is shown).
     void BuildChart();
-    // BuildChart when the window is shown; a hidden window is rebuilt on its
-    // next show.
-    void RefreshChart();
+    void RefreshChart() override;
     int BuildCount() const { return buildCount_; }
 
     // The frame's look, and the gradient's end colour with it.
@@ -59,8 +43,7 @@ class TChartForm : public TToolForm {
     // The comparison list's first two items: the comparisons' titles.
     void ComparisonTitles(const QString& first, const QString& second) override;
 
-    // The desktop's save dialog unless replaced; no error report until set.
-    ChartServices& Services() { return services_; }
+    ChartServices& Services() override { return services_; }
     // "Save Chart As..." and "Copy Chart".
     void SaveChartClick();
     void CopyChartClick();

@@ -1,4 +1,4 @@
-#include "windows/ui/ChartView.h"
+#include "windows/ui/charts/ChartView.h"
 
 #include "skin/QtText.h"
 
