@@ -14,22 +14,23 @@ namespace vt {
 // An array addressed 1..N; element 0 exists but is unused (or means "none").
 template <class T, std::size_t N> using OneBased = std::array<T, N + 1>;
 
+// Where number i (1..N) sits among N elements.
+template <std::size_t N> constexpr std::size_t NumberedOffset(int i) {
+    assert(i >= 1 && i <= static_cast<int>(N));
+    return static_cast<std::size_t>(i - 1);
+}
+
 // An array addressed 1..N that holds exactly N elements: the large tables per
 // comparison slot or per result variant have no element 0 to allocate and
 // clear. Whole tables copy and compare like arrays.
 template <class T, std::size_t N> class Numbered {
   public:
-    constexpr T& operator[](int i) { return items_[Offset(i)]; }
-    constexpr const T& operator[](int i) const { return items_[Offset(i)]; }
+    constexpr T& operator[](int i) { return items_[NumberedOffset<N>(i)]; }
+    constexpr const T& operator[](int i) const { return items_[NumberedOffset<N>(i)]; }
 
     bool operator==(const Numbered&) const = default;
 
   private:
-    static constexpr std::size_t Offset(int i) {
-        assert(i >= 1 && i <= static_cast<int>(N));
-        return static_cast<std::size_t>(i - 1);
-    }
-
     std::array<T, N> items_{};
 };
 

@@ -40,4 +40,13 @@ void Workspace::CommitComparison(int c, bool withPowerData) {
     if (withPowerData) CommitPowerData(c);
 }
 
+void Workspace::ReleaseLoadBuffer() {
+    Powers.Release(LoadBuffer);
+    HOSets.Release(LoadBuffer);
+    IOSets.Release(LoadBuffer);
+    HealthTable[LoadBuffer] = {};
+    MaxHealthTable[LoadBuffer] = {};
+    AccuracyTable[LoadBuffer] = {};
+}
+
 } // namespace vt

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/SlotTables.h"
 
 #include <memory>
 
@@ -19,9 +20,9 @@ using PowerTable = std::array<PowerVariants, PowerCount + 1>;
 template <class T> using PerSlot = Numbered<T, SlotCount>; // comparison slots 1..3
 
 struct Workspace {
-    PerSlot<PowerTable> Powers;
-    PerSlot<OneBased<EnhSetRecord, HOSetCount>> HOSets;
-    PerSlot<OneBased<EnhSetRecord, IOSetCount>> IOSets;
+    SlotTables<PowerTable> Powers;
+    SlotTables<OneBased<EnhSetRecord, HOSetCount>> HOSets;
+    SlotTables<OneBased<EnhSetRecord, IOSetCount>> IOSets;
     PerSlot<HealthTableRecord> HealthTable;
     PerSlot<HealthTableRecord> MaxHealthTable;
     PerSlot<AccuracyTableRecord> AccuracyTable;
@@ -45,6 +46,10 @@ struct Workspace {
     // Copies the load buffer's comparison record and build into slot c, and its
     // power data too when withPowerData is set.
     void CommitComparison(int c, bool withPowerData);
+
+    // Gives back the memory of the load buffer's power data, which then reads
+    // as before any file was read; its comparison record and build stay.
+    void ReleaseLoadBuffer();
 };
 
 inline std::unique_ptr<Workspace> MakeWorkspace() {

@@ -26,6 +26,9 @@ int LoadStartupComparisons(Workspace& ws, const Preferences& prefs,
         if (!file.empty() && OpenStartupComparison(ws, i, ws.CurrentArchetype, file, programFolder).Ok)
             ++opened;
     }
+    // From now on the buffer's power data is read only right after a power
+    // file was read into it, which resets it first.
+    ws.ReleaseLoadBuffer();
     ws.CurrentComparison = 1;
     return opened;
 }

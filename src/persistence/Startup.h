@@ -20,7 +20,7 @@ FileOutcome OpenStartupComparison(Workspace& ws, int i, int shownEntry, const st
 // Opens the named start-up files of comparisons 1 and 2, as the window that
 // starts shows its current entry; a comparison whose file is missing or
 // invalid keeps its start-up state. Afterwards comparison 1 is the current
-// one. Returns how many opened.
+// one and the load buffer holds no power data. Returns how many opened.
 int LoadStartupComparisons(Workspace& ws, const Preferences& prefs,
                            const std::filesystem::path& programFolder);
 

@@ -1,8 +1,8 @@
-// The toolkit's widget style as the program uses it: the style the toolkit
-// picks (or the user names), except for the menu bar's extension arrows. The
-// toolkit reads those from picture files when a menu bar is made, and reading
-// any picture file loads every image format plugin, Qt SVG among them; drawn
-// here instead, the main window's menu bar loads none of them at start-up.
+// The toolkit's own style for every control the skin does not draw, less one
+// cost: the menu bar's overflow button gets no icon. That button only shows
+// when a menu bar is too narrow for its menus, which no window of ours is, and
+// looking its icon up would load every image format plugin (SVG, JPEG, GIF,
+// ICO and their libraries) while the main window is being made.
 #pragma once
 
 #include <QProxyStyle>
@@ -11,14 +11,10 @@ namespace vt {
 
 class ProgramStyle : public QProxyStyle {
   public:
-    // key: the style wrapped, as QStyleFactory names it.
-    explicit ProgramStyle(const QString& key);
+    using QProxyStyle::QProxyStyle;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
-
-// Wraps the application's current style in a ProgramStyle (once).
-void UseProgramStyle();
 
 } // namespace vt

@@ -39,8 +39,9 @@ TEST_F(FreshEngineTest, EveryVariantSlotAndEntryHasItsOwnRecord) {
         for (int c = 1; c <= SlotCount; ++c) {
             for (int e = 1; e <= ArchetypeCount; ++e) {
                 ASSERT_EQ(engine->Results[v][c][e].Health, mark(v, c, e));
-                if (e <= MainArchetypeCount)
+                if (e <= MainArchetypeCount) {
                     ASSERT_EQ(engine->Breakdown[v][c][e][4][4].Sustain[AverageType], mark(v, c, e));
+                }
             }
             EXPECT_EQ(engine->Heals[c][ArchetypeCount].Count, c);
             EXPECT_EQ(engine->Heals[c][1].Count, 0);

@@ -107,5 +107,35 @@ TEST(WorkspaceTest, CommitOfComparisonCopiesPowerDataOnlyWhenAsked) {
     }
 }
 
+TEST(WorkspaceTest, ReleasedLoadBufferReadsBlankAndFillsAgain) {
+    const auto ws = MakeWorkspace();
+    const auto fresh = MakeWorkspace();
+    FillLoadBuffer(*ws);
+    ws->Comparisons[LoadBuffer].Title = "Loaded";
+    ws->Build[LoadBuffer][3][1][2].Active = true;
+    ws->ReleaseLoadBuffer();
+
+    const Workspace& released = *ws;
+    const Workspace copy = *ws;
+    for (const Workspace* w : {&released, &copy}) {
+        EXPECT_EQ(w->Powers, fresh->Powers);
+        EXPECT_EQ(w->HOSets, fresh->HOSets);
+        EXPECT_EQ(w->IOSets, fresh->IOSets);
+        EXPECT_EQ(w->HealthTable, fresh->HealthTable);
+        EXPECT_EQ(w->MaxHealthTable, fresh->MaxHealthTable);
+        EXPECT_EQ(w->AccuracyTable, fresh->AccuracyTable);
+        // What a file read leaves for the next one stays.
+        EXPECT_EQ(w->Comparisons[LoadBuffer].Title, "Loaded");
+        EXPECT_TRUE(w->Build[LoadBuffer][3][1][2].Active);
+    }
+
+    FillLoadBuffer(*ws);
+    ws->CommitPowerData(2);
+    EXPECT_EQ(ws->Powers[2][1][Base].Resistance[dtSmash], 0.3);
+    EXPECT_EQ(ws->Powers[2][620][Base].Description, "Rest");
+    EXPECT_EQ(ws->IOSets[2][11].Options[2].Heal, 0.5);
+    EXPECT_EQ(ws->Powers[2][2], fresh->Powers[2][2]);
+}
+
 } // namespace
 } // namespace vt

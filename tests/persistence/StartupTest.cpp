@@ -40,6 +40,12 @@ TEST_F(StartupTest, FirstStartOpensBothDefaultComparisonsFromTheProgramFolder) {
     for (int p = 0; p <= PowerCount; ++p) EXPECT_EQ(ws->Powers[2][p][Base], ws->Powers[1][p][Base]) << p;
     EXPECT_GT(ws->Powers[2][HoverBlaster][Enhanced].Recharge, 0);
     EXPECT_TRUE(ws->Build[2][1][3][1].Active);
+
+    // Nothing reads the load buffer's power data again before a power file
+    // read resets it: it is let go.
+    const auto fresh = MakeWorkspace();
+    EXPECT_EQ(ws->Powers[LoadBuffer], fresh->Powers[LoadBuffer]);
+    EXPECT_EQ(ws->IOSets[LoadBuffer], fresh->IOSets[LoadBuffer]);
 }
 
 TEST_F(StartupTest, MissingOrInvalidFileLeavesItsComparisonEmpty) {

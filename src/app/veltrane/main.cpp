@@ -22,7 +22,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    vt::UseProgramStyle();
     vt::NameApplication();
 
     QCommandLineParser arguments;
@@ -33,6 +32,7 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("[FILE.cohset]"));
     arguments.process(app);
     const QString comparisonFile = vt::ComparisonArgument(arguments.positionalArguments());
+    QApplication::setStyle(new vt::ProgramStyle);
     vt::LoadProgramFonts();
     QApplication::setFont(vt::ProgramFont());
 
