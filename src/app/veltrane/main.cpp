@@ -10,6 +10,7 @@
 #include "persistence/ui/LoadingWindow.h"
 #include "skin/Fonts.h"
 #include "skin/PictureLibrary.h"
+#include "skin/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("[FILE.cohset]"));
     arguments.process(app);
     const QString comparisonFile = vt::ComparisonArgument(arguments.positionalArguments());
+    QApplication::setStyle(new vt::ProgramStyle);
     vt::LoadProgramFonts();
     QApplication::setFont(vt::ProgramFont());
 
