@@ -299,16 +299,6 @@ class PowerFileParser {
     SectionIndex index_;
 };
 
-// The load buffer's power data, as before any file was read.
-void ResetPowerData(Workspace& ws) {
-    for (auto& power : ws.Powers[LoadBuffer]) power.fill(BlankPower);
-    ws.HOSets[LoadBuffer].fill(BlankSet);
-    ws.IOSets[LoadBuffer].fill(BlankSet);
-    ws.HealthTable[LoadBuffer] = {};
-    ws.MaxHealthTable[LoadBuffer] = {};
-    ws.AccuracyTable[LoadBuffer] = {};
-}
-
 } // namespace
 
 LoadResult ReadPowerFile(Workspace& ws, const std::filesystem::path& path, PowerFileHeader& header,
@@ -320,7 +310,7 @@ LoadResult ReadPowerFile(Workspace& ws, const std::filesystem::path& path, Power
     if (!ReadWholeFile(path, bytes, &error)) return lrFailed;
     // Texts in the model are UTF-8; a file that is not is taken as Latin-1.
     if (!IsValidUtf8(bytes)) bytes = Latin1ToUtf8(bytes);
-    ResetPowerData(ws);
+    ws.ClearPowerData(LoadBuffer);
     const LoadResult result = PowerFileParser(ws, bytes, report).Read(header, error);
     if (report)
         std::stable_sort(

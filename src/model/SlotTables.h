@@ -1,47 +1,43 @@
 // The largest tables of a comparison slot, each slot's table in a heap block of
-// its own, so that the memory of a slot whose table nobody reads can be given
-// back.
+// its own that exists only once the slot is used: a slot nobody uses costs
+// nothing, and the memory of one nobody reads any more can be given back.
 #pragma once
 
 #include "model/Records.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace vt {
 
-// Addressed by slot 1..SlotCount. A released slot reads as a blank table (T{})
-// and is made blank again when it is written. Whole tables copy and compare
-// by their contents.
+// Addressed by slot 1..SlotCount; T is an array of records. Every slot starts
+// blank (T{}) and gets its block when it is first used. Whole tables copy and
+// compare by their contents. Like the rest of the model, for one thread at a
+// time.
 template <class T> class SlotTables {
   public:
-    SlotTables() {
-        for (auto& table : tables_) table = std::make_unique<T>();
-    }
+    SlotTables() = default;
     SlotTables(const SlotTables& other) { *this = other; }
     SlotTables& operator=(const SlotTables& other) {
-        for (std::size_t i = 0; i < tables_.size(); ++i) {
-            if (!other.tables_[i])
-                tables_[i].reset();
-            else if (tables_[i])
-                *tables_[i] = *other.tables_[i];
-            else
-                tables_[i] = std::make_unique<T>(*other.tables_[i]);
-        }
+        for (int c = 1; c <= SlotCount; ++c) Copy(Table(other, c), c);
         return *this;
     }
 
-    T& operator[](int c) {
-        std::unique_ptr<T>& table = tables_[NumberedOffset<SlotCount>(c)];
-        if (!table) table = std::make_unique<T>();
-        return *table;
-    }
-    const T& operator[](int c) const {
-        const std::unique_ptr<T>& table = tables_[NumberedOffset<SlotCount>(c)];
-        return table ? *table : Blank();
+    T& operator[](int c) { return Made(c); }
+    const T& operator[](int c) const { return Made(c); }
+
+    // Slot to becomes what slot from holds.
+    void CopySlot(int to, int from) { Copy(Table(*this, from), to); }
+
+    // Makes slot c blank, keeping its block for what is written next.
+    void Clear(int c) {
+        if (const std::unique_ptr<T>& table = Table(*this, c))
+            std::fill(table->begin(), table->end(), typename T::value_type{});
     }
 
-    void Release(int c) { tables_[NumberedOffset<SlotCount>(c)].reset(); }
+    // Makes slot c blank and gives back its block.
+    void Release(int c) { Table(*this, c).reset(); }
 
     bool operator==(const SlotTables& other) const {
         for (int c = 1; c <= SlotCount; ++c)
@@ -50,12 +46,30 @@ template <class T> class SlotTables {
     }
 
   private:
-    static const T& Blank() {
-        static const T blank{};
-        return blank;
+    template <class Self> static auto& Table(Self& self, int c) {
+        return self.tables_[NumberedOffset<SlotCount>(c)];
     }
 
-    std::array<std::unique_ptr<T>, SlotCount> tables_;
+    void Copy(const std::unique_ptr<T>& from, int to) {
+        std::unique_ptr<T>& table = Table(*this, to);
+        if (&from == &table) return;
+        if (!from)
+            Clear(to);
+        else if (table)
+            *table = *from;
+        else
+            table = std::make_unique<T>(*from);
+    }
+
+    // A slot's block is made on its first use, reading included: a table once
+    // handed out stays where it is until its slot is released.
+    T& Made(int c) const {
+        std::unique_ptr<T>& table = Table(*this, c);
+        if (!table) table = std::make_unique<T>();
+        return *table;
+    }
+
+    mutable std::array<std::unique_ptr<T>, SlotCount> tables_;
 };
 
 } // namespace vt

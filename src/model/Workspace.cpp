@@ -11,12 +11,7 @@ Workspace::Workspace() {
 
 void Workspace::Reset() {
     for (int c = 1; c <= SlotCount; ++c) {
-        for (auto& power : Powers[c]) power.fill(BlankPower);
-        HOSets[c].fill(BlankSet);
-        IOSets[c].fill(BlankSet);
-        HealthTable[c] = {};
-        MaxHealthTable[c] = {};
-        AccuracyTable[c] = {};
+        ClearPowerData(c);
         Comparisons[c] = ComparisonRecord{};
         ApplyDefaultLayout(Build[c]);
         for (auto& totals : BonusTotals[c]) totals.fill(0.0);
@@ -28,10 +23,10 @@ void Workspace::Reset() {
 void Workspace::CommitPowerData(int c) {
     HealthTable[c] = HealthTable[LoadBuffer];
     MaxHealthTable[c] = MaxHealthTable[LoadBuffer];
-    Powers[c] = Powers[LoadBuffer];
+    Powers.CopySlot(c, LoadBuffer);
     AccuracyTable[c] = AccuracyTable[LoadBuffer];
-    HOSets[c] = HOSets[LoadBuffer];
-    IOSets[c] = IOSets[LoadBuffer];
+    HOSets.CopySlot(c, LoadBuffer);
+    IOSets.CopySlot(c, LoadBuffer);
 }
 
 void Workspace::CommitComparison(int c, bool withPowerData) {
@@ -40,13 +35,20 @@ void Workspace::CommitComparison(int c, bool withPowerData) {
     if (withPowerData) CommitPowerData(c);
 }
 
-void Workspace::ReleaseLoadBuffer() {
-    Powers.Release(LoadBuffer);
-    HOSets.Release(LoadBuffer);
-    IOSets.Release(LoadBuffer);
-    HealthTable[LoadBuffer] = {};
-    MaxHealthTable[LoadBuffer] = {};
-    AccuracyTable[LoadBuffer] = {};
+void Workspace::ClearPowerData(int c) {
+    Powers.Clear(c);
+    HOSets.Clear(c);
+    IOSets.Clear(c);
+    HealthTable[c] = {};
+    MaxHealthTable[c] = {};
+    AccuracyTable[c] = {};
+}
+
+void Workspace::ReleasePowerData(int c) {
+    Powers.Release(c);
+    HOSets.Release(c);
+    IOSets.Release(c);
+    ClearPowerData(c);
 }
 
 } // namespace vt

@@ -47,9 +47,11 @@ struct Workspace {
     // power data too when withPowerData is set.
     void CommitComparison(int c, bool withPowerData);
 
-    // Gives back the memory of the load buffer's power data, which then reads
-    // as before any file was read; its comparison record and build stay.
-    void ReleaseLoadBuffer();
+    // Makes the power data of slot c (hit points, powers, accuracy, HO and IO
+    // sets) blank, as before any file was read; Release also gives back the
+    // memory of its large tables.
+    void ClearPowerData(int c);
+    void ReleasePowerData(int c);
 };
 
 inline std::unique_ptr<Workspace> MakeWorkspace() {

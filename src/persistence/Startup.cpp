@@ -28,7 +28,7 @@ int LoadStartupComparisons(Workspace& ws, const Preferences& prefs,
     }
     // From now on the buffer's power data is read only right after a power
     // file was read into it, which resets it first.
-    ws.ReleaseLoadBuffer();
+    ws.ReleasePowerData(LoadBuffer);
     ws.CurrentComparison = 1;
     return opened;
 }

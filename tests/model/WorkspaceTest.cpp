@@ -113,7 +113,7 @@ TEST(WorkspaceTest, ReleasedLoadBufferReadsBlankAndFillsAgain) {
     FillLoadBuffer(*ws);
     ws->Comparisons[LoadBuffer].Title = "Loaded";
     ws->Build[LoadBuffer][3][1][2].Active = true;
-    ws->ReleaseLoadBuffer();
+    ws->ReleasePowerData(LoadBuffer);
 
     const Workspace& released = *ws;
     const Workspace copy = *ws;
