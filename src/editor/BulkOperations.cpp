@@ -30,14 +30,12 @@ void CopyPosition(const BuildSlotRecord& from, BuildSlotRecord& to) {
     to.Slots = from.Slots;
 }
 
-using EntryBuild = OneBased<OneBased<BuildSlotRecord, PositionCount>, ColumnCount>;
-
-template <class F> void ForEachPosition(EntryBuild& build, F f) {
+template <class F> void ForEachPosition(EntryBuildTable& build, F f) {
     for (int g = 1; g <= ColumnCount; ++g)
         for (int n = 1; n <= PositionCount; ++n) f(build[g][n]);
 }
 
-template <class F> void ForEachFilledSlot(EntryBuild& build, F f) {
+template <class F> void ForEachFilledSlot(EntryBuildTable& build, F f) {
     ForEachPosition(build, [&f](BuildSlotRecord& position) {
         for (int k = 1; k <= EnhSlotCount; ++k)
             if (position.Slots[k].Class != ecNone) f(position.Slots[k]);

@@ -22,11 +22,17 @@ template <std::size_t N> constexpr std::size_t NumberedOffset(int i) {
 
 // An array addressed 1..N that holds exactly N elements: the large tables per
 // comparison slot or per result variant have no element 0 to allocate and
-// clear. Whole tables copy and compare like arrays.
+// clear. Whole tables copy and compare like arrays; iterating visits elements
+// 1..N in order.
 template <class T, std::size_t N> class Numbered {
   public:
     constexpr T& operator[](int i) { return items_[NumberedOffset<N>(i)]; }
     constexpr const T& operator[](int i) const { return items_[NumberedOffset<N>(i)]; }
+
+    constexpr auto begin() { return items_.begin(); }
+    constexpr auto end() { return items_.end(); }
+    constexpr auto begin() const { return items_.begin(); }
+    constexpr auto end() const { return items_.end(); }
 
     bool operator==(const Numbered&) const = default;
 
@@ -297,7 +303,9 @@ inline constexpr int BonusActive = BonusBlockSize;
 // The set-bonus block (0..28) and the active block (29..57) of one entry.
 using BonusTotalsRecord = std::array<double, 2 * BonusBlockSize>;
 
+// One archetype entry's build: [column 1..3][position 1..9].
+using EntryBuildTable = Numbered<Numbered<BuildSlotRecord, PositionCount>, ColumnCount>;
 // One comparison's build: [archetype entry 1..29][column 1..3][position 1..9].
-using BuildTable = OneBased<OneBased<OneBased<BuildSlotRecord, PositionCount>, ColumnCount>, ArchetypeCount>;
+using BuildTable = Numbered<EntryBuildTable, ArchetypeCount>;
 
 } // namespace vt

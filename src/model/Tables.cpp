@@ -669,8 +669,9 @@ constexpr OneBased<std::string_view, IOSetCount> IOSetNames{"",
                                                             ""};
 
 void ApplyDefaultLayout(BuildTable& build) {
-    for (auto& entry : build)
-        for (auto& column : entry) column.fill(BuildSlotRecord{});
+    for (int a = 1; a <= ArchetypeCount; ++a)
+        for (int column = 1; column <= ColumnCount; ++column)
+            for (int position = 1; position <= PositionCount; ++position) build[a][column][position] = {};
     for (const auto& run : DefaultLayout) {
         for (int p = run.firstPosition; p <= run.lastPosition; ++p) {
             auto& slot = build[run.entry][run.column][p];
