@@ -3,15 +3,13 @@
 // messages processed, then a bare window of the main window's size. Timed by
 // bench/run.sh beside the bare window and the program, it shows how much of
 // the program's start-up that order takes by itself.
+#include "MainSizedWindow.h"
 #include "persistence/ui/LoadingWindow.h"
 #include "skin/Fonts.h"
 #include "skin/PictureLibrary.h"
 
 #include <QApplication>
 #include <QTime>
-#include <QWidget>
-
-#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,9 +19,6 @@ int main(int argc, char* argv[]) {
     loading.show();
     QApplication::processEvents();
     QWidget window;
-    const int width = argc > 2 ? std::atoi(argv[1]) : 939;
-    const int height = argc > 2 ? std::atoi(argv[2]) : 675;
-    window.setFixedSize(width, height);
-    window.show();
+    ShowMainSizedWindow(window, argc, argv);
     return app.exec();
 }
