@@ -175,7 +175,8 @@ SettingsPanel::SettingsPanel(PictureLibrary& library, QWidget* parent) : QWidget
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Logo"));
     logo_->setGeometry(4, 574 - 64 - 2, 281, 64);
-    SetLogo(GridLook{});
+    // Its picture comes with the grid's first look, before the window's first
+    // paint: drawing it here would only delay the window's appearance.
 }
 
 TCoHSpinEdit* SettingsPanel::AddSpin(QWidget* box, const char* name, const SpinRange& range, int x, int y,
