@@ -11,6 +11,7 @@
 #include "skin/Fonts.h"
 #include "skin/PictureLibrary.h"
 #include "skin/ProgramStyle.h"
+#include "skin/QtText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,8 +40,7 @@ int main(int argc, char* argv[]) {
     const QString folder = QCoreApplication::applicationDirPath();
     // Held for the whole run; a lock left by a crashed run is taken over. A
     // second copy of the program runs without it, the first still holds it.
-    QLockFile lock(QDir(folder).filePath(
-        QString::fromLatin1(vt::ProgramLockName.data(), static_cast<qsizetype>(vt::ProgramLockName.size()))));
+    QLockFile lock(QDir(folder).filePath(vt::Q(vt::ProgramLockName)));
     lock.setStaleLockTime(0);
     lock.tryLock(0);
 

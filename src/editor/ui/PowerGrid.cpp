@@ -6,12 +6,13 @@
 #include "skin/PictureCompose.h"
 #include "skin/PictureLibrary.h"
 #include "skin/PicturePainting.h"
+#include "skin/QtText.h"
 
 namespace vt {
 
 PowerGrid::PowerGrid(PictureLibrary& library, QWidget* parent) : QWidget(parent), library_(library) {
     setObjectName(QStringLiteral("PowerGrid"));
-    setProperty("hint", QString::fromUtf8(GridHint.data(), static_cast<qsizetype>(GridHint.size())));
+    setProperty("hint", Q(GridHint));
     setFixedSize(633, 503);
     // The blue background lies over the red one when both are shown.
     covBackground_ = new PictureCell(QStringLiteral("COVBackground"), this);

@@ -1,6 +1,7 @@
 #include "editor/ui/ProgramNames.h"
 
 #include "common/ProgramVersion.h"
+#include "skin/QtText.h"
 
 #include <QGuiApplication>
 
@@ -8,8 +9,7 @@ namespace vt {
 
 void NameApplication() {
     QGuiApplication::setApplicationName(QStringLiteral("Veltrane"));
-    QGuiApplication::setApplicationVersion(
-        QString::fromLatin1(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())));
+    QGuiApplication::setApplicationVersion(Q(ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.veltrane.Veltrane"));
 }
 

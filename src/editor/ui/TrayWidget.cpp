@@ -4,6 +4,7 @@
 #include "editor/ui/PictureCell.h"
 #include "skin/PictureCompose.h"
 #include "skin/PictureLibrary.h"
+#include "skin/QtText.h"
 #include "skin/TCoHButton.h"
 #include "skin/TCoHSpinEdit.h"
 
@@ -23,16 +24,12 @@ QPoint LevelIconPlace(int n) {
     return {30 + 24 * (step - 1), n > TrayLevelOffset ? 0 : 24};
 }
 
-QString Hint(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TrayWidget::TrayWidget(PictureLibrary& library, QWidget* parent) : QWidget(parent), library_(library) {
     setObjectName(QStringLiteral("Tray"));
     setFixedSize(632, 70);
-    setProperty("hint", Hint(TrayHint));
+    setProperty("hint", Q(TrayHint));
 
     for (int n = 1; n <= EnhClassCount; ++n) {
         classIcons_[n] = MakeIcon(QStringLiteral("EnhType%1").arg(n), this, TrayRow::Class, n);
@@ -112,8 +109,8 @@ TrayWidget::TrayWidget(PictureLibrary& library, QWidget* parent) : QWidget(paren
 
 PictureCell* TrayWidget::MakeIcon(const QString& name, QWidget* parent, TrayRow row, int n) {
     auto* cell = new PictureCell(name, parent);
-    cell->setToolTip(Hint(TrayIconHint(row, n)).section(QLatin1Char('|'), 0, 0));
-    cell->setProperty("hint", Hint(TrayIconHint(row, n)));
+    cell->setToolTip(Q(TrayIconHint(row, n)).section(QLatin1Char('|'), 0, 0));
+    cell->setProperty("hint", Q(TrayIconHint(row, n)));
     cell->OnRelease = [this, row, n](PictureCell&, Qt::MouseButton button) {
         if (button == Qt::LeftButton && Handlers.IconClick) Handlers.IconClick(row, n);
     };

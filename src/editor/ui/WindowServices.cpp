@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramModule.h"
 #include "editor/MainWindowTexts.h"
+#include "skin/QtText.h"
 #include "skin/TDialogForm.h"
 
 #include <QApplication>
@@ -11,10 +12,6 @@
 namespace vt {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The program's one message dialog, made on first use.
 TDialogForm& Dialog() {
@@ -47,8 +44,8 @@ bool ShowWhile(const QString& text, const std::function<bool()>& task) {
 }
 
 QString FileDialog(const QString& folder, std::string_view filter, std::string_view extension, bool save) {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), folder, Text(filter));
-    dialog.setDefaultSuffix(Text(extension));
+    QFileDialog dialog(QApplication::activeWindow(), QString(), folder, Q(filter));
+    dialog.setDefaultSuffix(Q(extension));
     if (save) {
         // Asks before overwriting; read-only files are not offered.
         dialog.setAcceptMode(QFileDialog::AcceptSave);

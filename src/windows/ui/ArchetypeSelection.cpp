@@ -1,6 +1,7 @@
 #include "windows/ui/ArchetypeSelection.h"
 
 #include "skin/Fonts.h"
+#include "skin/QtText.h"
 #include "skin/TCoHButton.h"
 #include "skin/TCoHCheckBox.h"
 #include "skin/TCoHGroupBox.h"
@@ -56,9 +57,7 @@ void ArchetypeSelection::MakeSideGroup(GameSide side) {
     for (int e = 1; e <= MainArchetypeCount; ++e) {
         const SelectionBoxPlace place = SelectionPlace(e);
         if (place.Side != side) continue;
-        const std::string_view caption = SelectionCaption(e);
-        auto* box = new TCoHCheckBox(
-            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), group);
+        auto* box = new TCoHCheckBox(Q(SelectionCaption(e)), group);
         box->setObjectName(QStringLiteral("Archetype%1").arg(e));
         box->setGeometry(QRect(QPoint(place.Left, place.Top), BoxSize));
         box->setChecked(flags_[e]);

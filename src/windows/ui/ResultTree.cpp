@@ -1,6 +1,7 @@
 #include "windows/ui/ResultTree.h"
 
 #include "skin/Fonts.h"
+#include "skin/QtText.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -75,8 +76,7 @@ void ResultTree::SetLook(TCoHStyle style) {
 
 QTreeWidgetItem* ResultTree::MakeItem(const ResultRow& row) const {
     auto* item = new QTreeWidgetItem;
-    item->setData(0, Qt::DisplayRole,
-                  QString::fromUtf8(row.Text.data(), static_cast<qsizetype>(row.Text.size())));
+    item->setData(0, Qt::DisplayRole, Q(row.Text));
     item->setData(0, SlotRole, row.Slot);
     item->setData(0, DepthRole, row.Depth);
     item->setSizeHint(0, QSize(0, ResultRowHeight));
@@ -120,9 +120,7 @@ void ResultTree::Apply(const ResultTreeContent::Update& update) {
         }
         for (const RowChanges::Retext& retext : update.Changes.Retexted) {
             if (QTreeWidgetItem* item = ItemOfSlot(retext.Slot)) {
-                item->setData(
-                    0, Qt::DisplayRole,
-                    QString::fromUtf8(retext.Text.data(), static_cast<qsizetype>(retext.Text.size())));
+                item->setData(0, Qt::DisplayRole, Q(retext.Text));
             }
         }
     }
@@ -177,17 +175,14 @@ void ResultTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     const QByteArray text = item->data(0, Qt::DisplayRole).toString().toUtf8();
     const ResultRowCells cells =
         SplitRowText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    const auto qtext = [](std::string_view s) {
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    };
     const int labelLeft = row.left() + depth * LevelIndent + 3;
     painter->drawText(QRect(labelLeft, row.top(), row.right() - labelLeft, row.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qtext(cells.Label));
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(cells.Label));
     int columnLeft = firstColumnLeft_;
     for (const std::string_view value : cells.Values) {
         if (!value.empty()) {
             painter->drawText(QRect(columnLeft, row.top(), ResultColumnWidth, row.height()),
-                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, qtext(value));
+                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Q(value));
         }
         columnLeft += ResultColumnWidth;
     }

@@ -1,6 +1,7 @@
 #include "windows/ui/TAccuracyForm.h"
 
 #include "skin/Fonts.h"
+#include "skin/QtText.h"
 #include "skin/TCoHLabels.h"
 
 namespace vt {
@@ -14,12 +15,8 @@ const QPoint FirstShowOffset(15, 462);
 const QColor HeadingGround(0, 51, 255);
 const QColor HeadingText(255, 255, 0);
 
-QString Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TCoHLabel* Heading(QWidget* parent, std::string_view caption, const QRect& place) {
-    auto* label = new TCoHLabel(Text(caption), parent);
+    auto* label = new TCoHLabel(Q(caption), parent);
     label->SetStyle(clCoS);
     label->SetAutoSize(false);
     label->SetAlignment(Qt::AlignHCenter);

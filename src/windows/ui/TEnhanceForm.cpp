@@ -4,6 +4,7 @@
 #include "skin/Fonts.h"
 #include "skin/PictureCompose.h"
 #include "skin/PictureLibrary.h"
+#include "skin/QtText.h"
 #include "skin/TCoHLabels.h"
 
 #include <QLabel>
@@ -25,10 +26,6 @@ const QPoint PictureAt(6, 28);
 const QPoint SymbolOffset(5, 5);
 const QColor HeadingColour(255, 255, 0);
 const QColor Lime(0, 255, 0);
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

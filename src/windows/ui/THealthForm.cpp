@@ -1,6 +1,7 @@
 #include "windows/ui/THealthForm.h"
 
 #include "skin/Fonts.h"
+#include "skin/QtText.h"
 #include "skin/TCoHCheckBox.h"
 
 #include <QApplication>
@@ -91,8 +92,7 @@ THealthForm::THealthForm(Workspace& ws, QWidget* mainForm)
     headings->setSectionsClickable(false);
     headings->setHighlightSections(false);
     QStringList captions;
-    for (const std::string_view heading : HealthHeadings)
-        captions << QString::fromLatin1(heading.data(), static_cast<qsizetype>(heading.size()));
+    for (const std::string_view heading : HealthHeadings) captions << Q(heading);
     grid_->setHorizontalHeaderLabels(captions);
     grid_->setItemDelegate(
         new HealthCellPainter([this] { return ws_.Comparisons[ws_.CurrentComparison].PlayerLevel; }, grid_));

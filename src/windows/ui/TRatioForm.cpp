@@ -1,6 +1,7 @@
 #include "windows/ui/TRatioForm.h"
 
 #include "skin/Fonts.h"
+#include "skin/QtText.h"
 #include "skin/TCoHButton.h"
 #include "skin/TCoHCheckBox.h"
 #include "skin/TCoHEdit.h"
@@ -26,16 +27,12 @@ const QColor FieldText(0, 0, 255);
 const QColor CompleteTotal(Qt::white);
 const QColor IncompleteTotal(Qt::red);
 
-QString Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect PlaceOf(const RatioPlace& place) {
     return QRect(place.Left, place.Top, place.Width, ControlHeight);
 }
 
 void SetHint(QWidget* control) {
-    control->setProperty("hint", QStringLiteral("|") + Text(RatioHint));
+    control->setProperty("hint", QStringLiteral("|") + Q(RatioHint));
 }
 
 } // namespace
@@ -47,7 +44,7 @@ TRatioForm::TRatioForm(DamageRatioSettings& ratios, QWidget* mainForm)
     setFixedSize(ClientSize);
 
     for (const RatioCaption& entry : RatioCaptions) {
-        auto* caption = new TCoHLabel(Text(entry.Text), this);
+        auto* caption = new TCoHLabel(Q(entry.Text), this);
         caption->SetStyle(clCoS);
         caption->SetAutoSize(false);
         caption->SetAlignment(Qt::AlignHCenter);
@@ -61,7 +58,7 @@ TRatioForm::TRatioForm(DamageRatioSettings& ratios, QWidget* mainForm)
     for (int f = 0; f < RatioFieldCount; ++f) {
         const RatioField& entry = RatioFields[static_cast<std::size_t>(f)];
         auto* field = new TCoHEdit(this);
-        field->setObjectName(Text(entry.Name));
+        field->setObjectName(Q(entry.Name));
         field->SetEditType(etPercent);
         field->SetSuffix(QStringLiteral("%"));
         field->setAlignment(Qt::AlignRight);
@@ -76,7 +73,7 @@ TRatioForm::TRatioForm(DamageRatioSettings& ratios, QWidget* mainForm)
     for (int t = 0; t < RatioTotalCount; ++t) {
         const RatioTotal& entry = RatioTotals[static_cast<std::size_t>(t)];
         auto* total = new TCoHText(this);
-        total->setObjectName(Text(entry.Name));
+        total->setObjectName(Q(entry.Name));
         total->setFont(ProgramFont(8, true));
         total->SetAutoSize(false);
         total->SetAlignment(Qt::AlignRight);
@@ -103,7 +100,7 @@ TRatioForm::TRatioForm(DamageRatioSettings& ratios, QWidget* mainForm)
 }
 
 TCoHEdit* TRatioForm::Field(std::string_view name) const {
-    return findChild<TCoHEdit*>(Text(name));
+    return findChild<TCoHEdit*>(Q(name));
 }
 
 void TRatioForm::UpdateRatioGrid() {

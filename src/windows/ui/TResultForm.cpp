@@ -1,5 +1,6 @@
 #include "windows/ui/TResultForm.h"
 
+#include "skin/QtText.h"
 #include "skin/TCoHButton.h"
 #include "skin/TCoHLabels.h"
 #include "windows/ui/ResultTree.h"
@@ -57,9 +58,8 @@ TResultForm::TResultForm(const Engine& engine, ResultSelectionFlags& selection, 
     scrollBarCap_->SetStyle(bsLowered);
     scrollBarCap_->setObjectName(QStringLiteral("BevelLabel1"));
     for (int i = 1; i <= ResultHeadingCount; ++i) {
-        const std::string_view caption = ResultHeadings[i];
-        headings_[i] = MakeBevel(this, QRect(0, HeadingTop, ResultColumnWidth, HeadingHeight),
-                                 QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+        headings_[i] =
+            MakeBevel(this, QRect(0, HeadingTop, ResultColumnWidth, HeadingHeight), Q(ResultHeadings[i]));
         headings_[i]->setObjectName(QStringLiteral("Heading%1").arg(i));
     }
 
