@@ -574,12 +574,8 @@ QImage GradeIconPicture(const QString& name) {
     const QString rest = name.mid(on ? 2 : 3);
     if (auto n = NumberAfter(rest, QStringLiteral("enhpower"), 5)) return GradeIcon(*n, 1, on);
     // "origin" o "enhpower" n, o and n 1..5
-    const auto digit = [&rest](qsizetype at) {
-        return rest.at(at) >= u'1' && rest.at(at) <= u'5' ? rest.at(at).digitValue() : 0;
-    };
-    if (rest.size() == 16 && rest.startsWith(QLatin1String("origin")) &&
-        rest.mid(7, 8) == QLatin1String("enhpower") && digit(6) && digit(15))
-        return GradeIcon(digit(15), digit(6), on);
+    if (auto o = NumberAfter(rest.left(7), QStringLiteral("origin"), 5))
+        if (auto n = NumberAfter(rest.mid(7), QStringLiteral("enhpower"), 5)) return GradeIcon(*n, *o, on);
     if (auto n = NumberAfter(rest, QStringLiteral("enhlevel"), 7)) return LevelIcon(*n, on);
     return {};
 }
