@@ -6,6 +6,7 @@
 #include "editor/ui/TMainForm.h"
 #include "skin/PictureLibrary.h"
 #include "support/TempDir.h"
+#include "support/ui/WidgetTestApp.h"
 #include "windows/ui/charts/TChartForm.h"
 
 #include <QApplication>
@@ -24,12 +25,7 @@
 namespace vt::test {
 
 inline QApplication& TestApplication() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return WidgetTestApp("ui_tests");
 }
 
 // Waits for the event loop to make a condition true, for at most two seconds

@@ -2,18 +2,12 @@
 // window is among what they drive; made before anything asks for Qt's loop.
 #pragma once
 
-#include <QApplication>
+#include "support/ui/WidgetTestApp.h"
 
 namespace vt::test {
 
 inline QApplication& UpdaterTestApp() {
-    static int argc = 1;
-    static char name[] = "updater_ui_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down among the static destructors at exit
-    // crashes it, and the process ends anyway.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
+    return WidgetTestApp("updater_ui_tests");
 }
 
 } // namespace vt::test
