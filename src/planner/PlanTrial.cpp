@@ -1,0 +1,91 @@
+#include "planner/PlanTrial.h"
+
+#include "editor/SlotBudget.h"
+#include "engine/ATResults.h"
+#include "model/BuildPositions.h"
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+
+// The workspace with only comparison c's power data: the others are never read.
+std::unique_ptr<Workspace> ComparisonCopy(const Workspace& ws, int c) {
+    auto copy = std::make_unique<Workspace>(ws);
+    for (int other = 1; other <= SlotCount; ++other)
+        if (other != c) copy->ReleasePowerData(other);
+    copy->CurrentComparison = c;
+    return copy;
+}
+
+} // namespace
+
+PlanTrial::PlanTrial(const Workspace& ws, const DamageRatioSettings& ratios, const PlanQuestion& question)
+    : ws_(ComparisonCopy(ws, question.Comparison)), question_(question), tray_(*ws_, view_),
+      editor_(*ws_, queue_, view_, tray_) {
+    const int c = question.Comparison;
+    const int at = question.Entry;
+    tray_.PickUp(EnhSlotRecord{question.Tray.TrayClass, question.Tray.TrayGrade,
+                               question.Tray.TrayLevel - TrayLevelOffset, question.Tray.TraySet,
+                               question.Tray.TrayOption});
+    editor_.BuildPowers(at);
+    engine_ = MakeEngine(*ws_, ratios);
+    engine_->ShareSupport = question.ShareSupport;
+    // The main entries take over the support entries' buffs: those come first,
+    // and no edit of a main entry alters them.
+    for (int e = MainArchetypeCount + 1; e <= ArchetypeCount; ++e) ATResults(*engine_, c, e);
+    for (int g = 1; g <= ColumnCount; ++g)
+        for (int n = 1; n <= PositionCount; ++n)
+            if (IsBuildPosition(c, at, g, n)) indices_.push_back(PowerAt(ws_->Build[c][at][g][n]));
+    std::sort(indices_.begin(), indices_.end());
+    indices_.erase(std::unique(indices_.begin(), indices_.end()), indices_.end());
+}
+
+bool PlanTrial::Apply(const BuildChange& step) {
+    const int c = question_.Comparison;
+    const int at = question_.Entry;
+    const int overrunBefore = Overrun();
+    const EntryBuildTable before = ws_->Build[c][at];
+    view_.Refused = false;
+    ApplyStep(editor_, tray_, step);
+    if (view_.Refused || ws_->Build[c][at] == before) return false;
+    return Overrun() <= std::max(0, overrunBefore);
+}
+
+double PlanTrial::Goal() {
+    ATResults(*engine_, question_.Comparison, question_.Entry);
+    return GoalFigure(*engine_, question_.Comparison, question_.Entry, question_.Goal);
+}
+
+double PlanTrial::Average() const {
+    return engine_->Results[1][question_.Comparison][question_.Entry].Sustainable[AverageType];
+}
+
+PlanTrial::State PlanTrial::Save() const {
+    const int c = question_.Comparison;
+    State state;
+    state.Build = ws_->Build[c][question_.Entry];
+    state.Totals = ws_->BonusTotals[c][question_.Entry];
+    state.Powers.reserve(indices_.size());
+    for (const int p : indices_) state.Powers.push_back(ws_->Powers[c][p]);
+    return state;
+}
+
+void PlanTrial::Restore(const State& state) {
+    const int c = question_.Comparison;
+    ws_->Build[c][question_.Entry] = state.Build;
+    ws_->BonusTotals[c][question_.Entry] = state.Totals;
+    for (std::size_t i = 0; i < indices_.size(); ++i) ws_->Powers[c][indices_[i]] = state.Powers[i];
+}
+
+const EntryBuildTable& PlanTrial::Build() const { return ws_->Build[question_.Comparison][question_.Entry]; }
+
+int PlanTrial::PlayerLevel() const { return ws_->Comparisons[question_.Comparison].PlayerLevel; }
+
+int PlanTrial::Overrun() const {
+    const SlotCounts counts = CountSlots(*ws_, question_.Comparison, question_.Entry);
+    return counts.Used - counts.Available;
+}
+
+} // namespace vt
