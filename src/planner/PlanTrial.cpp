@@ -10,11 +10,19 @@ namespace vt {
 
 namespace {
 
-// The workspace with only comparison c's power data: the others are never read.
+// The workspace with only comparison c's power data: the others are never
+// read, and a copy per worker thread of all three would be several megabytes.
 std::unique_ptr<Workspace> ComparisonCopy(const Workspace& ws, int c) {
-    auto copy = std::make_unique<Workspace>(ws);
-    for (int other = 1; other <= SlotCount; ++other)
-        if (other != c) copy->ReleasePowerData(other);
+    auto copy = std::make_unique<Workspace>();
+    copy->Powers[c] = ws.Powers[c];
+    copy->HOSets[c] = ws.HOSets[c];
+    copy->IOSets[c] = ws.IOSets[c];
+    copy->HealthTable[c] = ws.HealthTable[c];
+    copy->MaxHealthTable[c] = ws.MaxHealthTable[c];
+    copy->AccuracyTable[c] = ws.AccuracyTable[c];
+    copy->Comparisons = ws.Comparisons;
+    copy->Build = ws.Build;
+    copy->BonusTotals = ws.BonusTotals;
     copy->CurrentComparison = c;
     return copy;
 }
