@@ -32,7 +32,8 @@ std::vector<BuildChange> Changes(const PlanTrial& trial, const Workspace& ws, in
             for (int k = 1; k <= EnhSlotCount; ++k)
                 for (int x = 1; x <= EnhClassCount; ++x)
                     if (position.Slots[k].Class != ecNone && position.Slots[k].Class != x && base.Accepts[x])
-                        changes.push_back({ChangeKind::ReplaceSlot, g, n, k, EnhSlotRecord{x, egSO, 0, 0, 0}});
+                        changes.push_back(
+                            {ChangeKind::ReplaceSlot, g, n, k, EnhSlotRecord{x, egSO, 0, 0, 0}});
         }
     return changes;
 }
@@ -44,8 +45,9 @@ void BM_PlanEvaluations(benchmark::State& state) {
     if (!ws) return;
     PlanQuestion q;
     q.Entry = 5;
-    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0))
-                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = state.range(0) > 0
+                            ? static_cast<int>(state.range(0))
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::unique_ptr<PlanTrial>> trials;
     for (int t = 0; t < threads; ++t) trials.push_back(std::make_unique<PlanTrial>(*ws, prefs.Ratios, q));
     const std::vector<BuildChange> changes = Changes(*trials[0], *ws, 1);
@@ -70,8 +72,16 @@ void BM_PlanEvaluations(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Batch);
     state.counters["threads"] = threads;
 }
-BENCHMARK(BM_PlanEvaluations)->Name("BM_PlanEvaluationsOneThread")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanEvaluations)->Name("BM_PlanEvaluationsAllCores")->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanEvaluations)
+    ->Name("BM_PlanEvaluationsOneThread")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PlanEvaluations)
+    ->Name("BM_PlanEvaluationsAllCores")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 double PeakMiB() {
     rusage usage{};
@@ -127,7 +137,14 @@ void BM_PlanShippedDefaults(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(plan.Steps.size());
 }
 // Blaster, Invulnerability Tanker, Dark Armor Scrapper, Willpower Stalker.
-BENCHMARK(BM_PlanShippedDefaults)->Arg(1)->Arg(5)->Arg(8)->Arg(26)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PlanShippedDefaults)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(8)
+    ->Arg(26)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 } // namespace vt

@@ -6,7 +6,8 @@ namespace vt {
 
 namespace {
 
-void AddPieces(std::vector<EnhSlotRecord>& options, const EnhSetRecord& set, int grade, int setIndex, int level) {
+void AddPieces(std::vector<EnhSlotRecord>& options, const EnhSetRecord& set, int grade, int setIndex,
+               int level) {
     for (int o = 1; o <= OptionCount; ++o)
         if (set.Options[o].Used) options.push_back(EnhSlotRecord{set.Class, grade, level, setIndex, o});
 }
@@ -34,8 +35,8 @@ std::vector<EnhSlotRecord> SlotOptions(const Workspace& ws, const PlanQuestion& 
         for (int j = 1; j <= IOSetCount; ++j) {
             const EnhSetRecord& set = ws.IOSets[c][j];
             if (!set.Valid || set.Class != x) continue;
-            const bool allowed = !set.IsSet ? grade == egIO
-                                 : q.Sets == PlanSets::Any ? true
+            const bool allowed = !set.IsSet                 ? grade == egIO
+                                 : q.Sets == PlanSets::Any  ? true
                                  : q.Sets == PlanSets::Tray ? InTray(q, set, j)
                                                             : false;
             if (allowed) AddPieces(options, set, egIO, j, level);

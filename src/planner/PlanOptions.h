@@ -11,6 +11,7 @@
 
 namespace vt {
 
-std::vector<EnhSlotRecord> SlotOptions(const Workspace& ws, const PlanQuestion& question, const PowerRecord& base);
+std::vector<EnhSlotRecord> SlotOptions(const Workspace& ws, const PlanQuestion& question,
+                                       const PowerRecord& base);
 
 } // namespace vt

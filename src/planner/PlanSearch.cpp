@@ -43,7 +43,9 @@ std::vector<PlanPosition> Positions(const PlanTrial& trial, const PlanQuestion& 
     return positions;
 }
 
-bool IsEmpty(const EnhSlotRecord& slot) { return slot.Class == ecNone; }
+bool IsEmpty(const EnhSlotRecord& slot) {
+    return slot.Class == ecNone;
+}
 
 BuildChange Click(const BuildSlotRecord& position, int g, int n) {
     return {position.Active ? ChangeKind::PowerOff : ChangeKind::PowerOn, g, n, 0, {}};
@@ -79,7 +81,8 @@ class Searcher {
             bool kept = false;
             for (const Advice& a : ranking) {
                 if (a.Gain <= 0 || limits_.Reached()) break;
-                const bool power = a.Change.Kind == ChangeKind::PowerOn || a.Change.Kind == ChangeKind::PowerOff;
+                const bool power =
+                    a.Change.Kind == ChangeKind::PowerOn || a.Change.Kind == ChangeKind::PowerOff;
                 if (power && q_.KeepPowers) continue;
                 if ((kept = Keep({a.Change}))) break;
             }
@@ -113,13 +116,12 @@ class Searcher {
     SearchResult Result() const { return {figure_, current_, false}; }
 
   private:
-    static void Append(std::vector<std::vector<BuildChange>>& to, std::vector<std::vector<BuildChange>> from) {
+    static void Append(std::vector<std::vector<BuildChange>>& to,
+                       std::vector<std::vector<BuildChange>> from) {
         to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
     }
 
-    void Count(long long n) {
-        limits_.Control->Evaluations.fetch_add(n, std::memory_order_relaxed);
-    }
+    void Count(long long n) { limits_.Control->Evaluations.fetch_add(n, std::memory_order_relaxed); }
 
     double Score() {
         Count(1);
@@ -179,7 +181,8 @@ class Searcher {
                 }
                 if (seen) continue;
                 for (const EnhSlotRecord& enhancement : p.Options)
-                    if (enhancement != slot) moves.push_back({Put(slot, p.Column, p.Position, k, enhancement)});
+                    if (enhancement != slot)
+                        moves.push_back({Put(slot, p.Column, p.Position, k, enhancement)});
                 if (!IsEmpty(slot)) moves.push_back({Put(slot, p.Column, p.Position, k, EnhSlotRecord{})});
             }
         }
@@ -221,7 +224,8 @@ class Searcher {
                 const int k = FirstEmpty(position);
                 if (k == 0) continue;
                 for (const EnhSlotRecord& enhancement : p.Options)
-                    moves.push_back({removal.Change, Put(position.Slots[k], p.Column, p.Position, k, enhancement)});
+                    moves.push_back(
+                        {removal.Change, Put(position.Slots[k], p.Column, p.Position, k, enhancement)});
             }
         for (const PlanPosition& off : positions_)
             for (const PlanPosition& on : positions_) {
@@ -247,7 +251,8 @@ class Searcher {
 // The seed of one search: the question's seed and the search's number mixed
 // so that neighbouring numbers start far apart.
 std::uint64_t SearchSeed(unsigned seed, int number) {
-    std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32) + static_cast<std::uint64_t>(number) + 0x9e3779b97f4a7c15ULL;
+    std::uint64_t z =
+        (static_cast<std::uint64_t>(seed) << 32) + static_cast<std::uint64_t>(number) + 0x9e3779b97f4a7c15ULL;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);

@@ -11,13 +11,15 @@ namespace vt {
 
 namespace {
 
-bool IsEmpty(const EnhSlotRecord& slot) { return slot.Class == ecNone; }
+bool IsEmpty(const EnhSlotRecord& slot) {
+    return slot.Class == ecNone;
+}
 
 // What one power's slots hold that the target's do not, and what they lack;
 // the order of the slots does not matter.
 struct SlotDifference {
-    std::vector<int> Surplus;                // slots whose enhancement is not wanted
-    std::vector<EnhSlotRecord> Missing;      // wanted enhancements no slot holds
+    std::vector<int> Surplus;           // slots whose enhancement is not wanted
+    std::vector<EnhSlotRecord> Missing; // wanted enhancements no slot holds
 };
 
 SlotDifference Compare(const BuildSlotRecord& now, const BuildSlotRecord& wanted) {
@@ -41,7 +43,8 @@ SlotDifference Compare(const BuildSlotRecord& now, const BuildSlotRecord& wanted
 // The clicks that would each mend a difference from the target: a power
 // clicked, an unwanted enhancement replaced by a wanted one or emptied, a
 // wanted one put into the first empty slot.
-std::vector<BuildChange> Differences(const PlanTrial& trial, const EntryBuildTable& target, std::size_t& count) {
+std::vector<BuildChange> Differences(const PlanTrial& trial, const EntryBuildTable& target,
+                                     std::size_t& count) {
     const EntryBuildTable& build = trial.Build();
     std::vector<BuildChange> changes;
     count = 0;
@@ -55,14 +58,16 @@ std::vector<BuildChange> Differences(const PlanTrial& trial, const EntryBuildTab
             const SlotDifference d = Compare(now, target[g][n]);
             count += d.Surplus.size() + d.Missing.size();
             for (const int k : d.Surplus) {
-                for (const EnhSlotRecord& m : d.Missing) changes.push_back({ChangeKind::ReplaceSlot, g, n, k, m});
+                for (const EnhSlotRecord& m : d.Missing)
+                    changes.push_back({ChangeKind::ReplaceSlot, g, n, k, m});
                 changes.push_back({ChangeKind::ReplaceSlot, g, n, k, EnhSlotRecord{}});
             }
             int empty = 0;
             for (int k = EnhSlotCount; k >= 1; --k)
                 if (IsEmpty(now.Slots[k])) empty = k;
             if (empty != 0)
-                for (const EnhSlotRecord& m : d.Missing) changes.push_back({ChangeKind::FillSlot, g, n, empty, m});
+                for (const EnhSlotRecord& m : d.Missing)
+                    changes.push_back({ChangeKind::FillSlot, g, n, empty, m});
         }
     return changes;
 }

@@ -87,9 +87,13 @@ void PlanTrial::Restore(const State& state) {
     for (std::size_t i = 0; i < indices_.size(); ++i) ws_->Powers[c][indices_[i]] = state.Powers[i];
 }
 
-const EntryBuildTable& PlanTrial::Build() const { return ws_->Build[question_.Comparison][question_.Entry]; }
+const EntryBuildTable& PlanTrial::Build() const {
+    return ws_->Build[question_.Comparison][question_.Entry];
+}
 
-int PlanTrial::PlayerLevel() const { return ws_->Comparisons[question_.Comparison].PlayerLevel; }
+int PlanTrial::PlayerLevel() const {
+    return ws_->Comparisons[question_.Comparison].PlayerLevel;
+}
 
 int PlanTrial::Overrun() const {
     const SlotCounts counts = CountSlots(*ws_, question_.Comparison, question_.Entry);

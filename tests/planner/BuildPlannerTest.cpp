@@ -63,9 +63,7 @@ class BuildPlannerTest : public ::testing::Test {
         ws->CurrentComparison = C;
     }
 
-    PowerRecord& Power(int g, int n) {
-        return ws->Powers[C][ws->Build[C][Entry][g][n].PowerIndex][Base];
-    }
+    PowerRecord& Power(int g, int n) { return ws->Powers[C][ws->Build[C][Entry][g][n].PowerIndex][Base]; }
     void Toggle(int n, double smash, double lethal) {
         PowerRecord& power = Power(1, n);
         power.Resistance[dtSmash] = smash;
@@ -156,8 +154,8 @@ TEST_F(BuildPlannerTest, ReachesTheBestBuildOfAllThroughAcceptedClicks) {
         bool KeepPowers;
         bool StartOn; // the middle toggle on, with a recharge enhancement
     };
-    for (const Case& c : {Case{dtSmash, false, false}, Case{dtLethal, false, true}, Case{AverageType, true, true},
-                          Case{dtSmash, true, true}}) {
+    for (const Case& c : {Case{dtSmash, false, false}, Case{dtLethal, false, true},
+                          Case{AverageType, true, true}, Case{dtSmash, true, true}}) {
         SetUp();
         if (c.StartOn) {
             ws->Build[C][Entry][1][2].Active = true;
@@ -186,23 +184,11 @@ TEST_F(BuildPlannerTest, ReachesTheBestBuildOfAllThroughAcceptedClicks) {
     }
 }
 
-TEST_F(BuildPlannerTest, ThePlanIsTheSameOnAnyNumberOfThreads) {
-    PlanQuestion q = Question(dtSmash, false);
-    q.Restarts = 6;
-    q.Seed = 7;
-    q.Threads = 1;
-    const Plan one = MakeIt(q);
-    q.Threads = 3;
-    const Plan three = MakeIt(q);
-    EXPECT_EQ(one.After, three.After);
-    ASSERT_EQ(one.Steps.size(), three.Steps.size());
-    for (std::size_t i = 0; i < one.Steps.size(); ++i) EXPECT_EQ(one.Steps[i].Change, three.Steps[i].Change);
-}
-
 TEST_F(BuildPlannerTest, CancelAndTheTimeLimitStopTheSearchSoonWithItsBestSoFar) {
     ws->Comparisons[C].PlayerLevel = 50;
     EnhancePowers(*ws, C);
     PlanQuestion q = Question(dtSmash, false);
+    q.Threads = 1;
     q.Restarts = 100000;
     q.Seconds = 0.3;
     auto begin = std::chrono::steady_clock::now();

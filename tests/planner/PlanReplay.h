@@ -3,6 +3,7 @@
 // advisor's best change applied over and over until none gains.
 #pragma once
 
+#include "../editor/RecordingView.h"
 #include "advisor/BuildAdvisor.h"
 #include "editor/BuildEditor.h"
 #include "editor/SelectionTray.h"
@@ -11,7 +12,6 @@
 #include "engine/RecalcQueue.h"
 #include "model/Workspace.h"
 #include "planner/BuildPlanner.h"
-#include "../editor/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -62,11 +62,13 @@ std::string StepText(const PlanStep& step) {
 void PrintTable(const Plan& plan, const PlanQuestion& q) {
     std::cout << GoalText(q.Entry, q.Goal) << ": " << Figure(plan.Before).substr(1) << " -> "
               << Figure(plan.After).substr(1) << " dps (" << Figure(plan.After - plan.Before) << "), average "
-              << Figure(plan.AverageBefore).substr(1) << " -> " << Figure(plan.AverageAfter).substr(1) << '\n';
+              << Figure(plan.AverageBefore).substr(1) << " -> " << Figure(plan.AverageAfter).substr(1)
+              << '\n';
     if (plan.Steps.empty()) std::cout << "No plan raises the goal\n";
     int place = 0;
     for (const PlanStep& step : plan.Steps)
-        std::cout << ++place << ". " << Figure(step.After - step.Before) << " dps  " << StepText(step) << '\n';
+        std::cout << ++place << ". " << Figure(step.After - step.Before) << " dps  " << StepText(step)
+                  << '\n';
     std::cout << plan.Evaluations << " builds scored in " << Figure(plan.Seconds).substr(1) << " s; "
               << plan.RestartsDone << " of " << q.Restarts << " searches ran to their end\n";
 }
@@ -119,8 +121,8 @@ bool WritePlan(Workspace& ws, const PlanQuestion& q, const Plan& plan, const std
     editor.BuildPowers(q.Entry);
     ApplyPlan(editor, tray, plan);
     RecentFiles recent;
-    const FileOutcome saved =
-        SaveSet(ws, ShownComparison{q.Comparison, q.Entry}, std::filesystem::absolute(out), programFolder, recent);
+    const FileOutcome saved = SaveSet(ws, ShownComparison{q.Comparison, q.Entry},
+                                      std::filesystem::absolute(out), programFolder, recent);
     if (!saved.Ok) std::cerr << SaveErrorText << '\n' << saved.Reason << '\n';
     return saved.Ok;
 }
@@ -199,7 +201,8 @@ const VerbRegistrar planVerb([](CLI::App& app, CliContext& context) {
     verb->add_option("--threads", args->Threads, "Worker threads (default: one per core)")
         ->check(CLI::Range(0, 256));
     verb->add_option("--seconds", args->Seconds, "Time limit in seconds")->check(CLI::Range(0.0, 3600.0));
-    verb->add_option("--restarts", args->Restarts, "Searches: from the build and from random variations of it")
+    verb->add_option("--restarts", args->Restarts,
+                     "Searches: from the build and from random variations of it")
         ->check(CLI::Range(1, 100000));
     verb->add_option("--seed", args->Seed, "Seed of the random variations");
     verb->add_flag("--json", args->Json, "Print JSON");
