@@ -156,7 +156,8 @@ using StartupUpdateCheckTest = MainFormTest;
 // The real request to a web site on this machine that holds an update made
 // with veltrane-cli.
 TEST_F(StartupUpdateCheckTest, YesClosesWithoutTheCloseQuestionAndWritesThePreferences) {
-    ASSERT_EQ(RunCli(*temp, {"keygen", "--out", (folder / "publisher.key").string()}).exitCode, 0);
+    const CliRun keygen = RunCli(*temp, {"keygen", "--out", (folder / "publisher.key").string()});
+    ASSERT_EQ(keygen.exitCode, 0);
     std::ofstream(folder / "new.txt") << "new";
     const CliRun publish =
         RunCli(*temp, {"publish-update", "--version", "4.4.0", "--key", (folder / "publisher.key").string(),
@@ -165,7 +166,8 @@ TEST_F(StartupUpdateCheckTest, YesClosesWithoutTheCloseQuestionAndWritesThePrefe
     TestHttpServer site(QString::fromStdString((folder / "site").string()));
     ASSERT_TRUE(site.Start());
     std::ofstream(folder / "System.cohini") << "[Comparison]\nUpdate Check=1\n";
-    std::ofstream(folder / "update.cohini") << "[Update]\nURL=" << site.BaseUrl().toStdString() << "\n";
+    std::ofstream(folder / "update.cohini")
+        << "[Update]\nURL=" << site.BaseUrl().toStdString() << "\nPublic Key=" << keygen.out;
     PlantUpdater(folder);
     QtHttpClient http;
     TMainForm& window = Start(&http);
@@ -175,8 +177,8 @@ TEST_F(StartupUpdateCheckTest, YesClosesWithoutTheCloseQuestionAndWritesThePrefe
               (std::vector<std::string>{"Checking for updates",
                                         "Version 4.4.0 is now available, close and launch updater"}));
     EXPECT_TRUE(std::filesystem::exists(folder / "System.cohini"));
-    // Later activations check nothing.
-    EXPECT_EQ(site.requests, QStringList{"version.dat"});
+    // The signed description is read as the updater will; later activations check nothing.
+    EXPECT_EQ(site.requests, (QStringList{"version.dat", "updater.cohini", "updater.cohini.sig"}));
     // Started from the program folder, without arguments.
     std::string started;
     ASSERT_TRUE(WaitFor([&] {
