@@ -17,6 +17,9 @@ Conventions of the tables:
 - Percent keys hold percentages ("Resistance Smash=22.5"); times are seconds.
 - The two releases differ only where the game changed between them; see
   RELEASES at the end.
+- A number may carry the note of its source beside it (a Fact: era, later
+  unchanged, later changed or estimate); a plain number takes its power's
+  note. tools/rank_values.py says which numbers move the defaults most.
 """
 
 import os
@@ -37,6 +40,75 @@ def num(x):
     """Locale-free decimal text without exponent, trailing zeros dropped."""
     text = f"{x:.4f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
+
+
+# ---------------------------------------------------------------------------
+# Where a number comes from. A number of the tables may be written as a Fact:
+# the value with a Note beside it that gives its standing, its sources and what
+# they say. A note is one of
+#   era               a source dated up to Issue 11;
+#   later, unchanged  a later source, and the patch notes since Issue 11 (the
+#                     trail, named) show no change to it;
+#   later, changed    a later source and a known change since Issue 11: the
+#                     value is worked back from the change (the note says how);
+#   estimate          no source found (the note says what was searched).
+# A number written plain takes the note of its power or table.
+
+ERA, UNCHANGED, CHANGED, ESTIMATE = "era", "later, unchanged", "later, changed", "estimate"
+STANDINGS = (ERA, UNCHANGED, CHANGED, ESTIMATE)
+
+
+class Note:
+    def __init__(self, standing, sources, text, trail=""):
+        assert standing in STANDINGS, standing
+        assert (standing == UNCHANGED) == bool(trail), "a later, unchanged value names its patch-note trail"
+        self.standing, self.sources, self.text, self.trail = standing, list(sources), text, trail
+
+    def __call__(self, value):
+        """The value with this note beside it."""
+        return Fact(value, self)
+
+
+class Fact(float):
+    """A number with the note that says where it comes from; scaling keeps it."""
+
+    def __new__(cls, value, note):
+        fact = super().__new__(cls, value)
+        fact.note = note
+        return fact
+
+    def __mul__(self, factor):
+        return Fact(float(self) * factor, self.note)
+
+    __rmul__ = __mul__
+
+    def __neg__(self):
+        return Fact(-float(self), self.note)
+
+
+def era(sources, text):
+    return Note(ERA, sources, text)
+
+
+def unchanged(sources, trail, text):
+    return Note(UNCHANGED, sources, text, trail)
+
+
+def changed(sources, text):
+    return Note(CHANGED, sources, text)
+
+
+def estimate(sources, searched):
+    return Note(ESTIMATE, sources, searched)
+
+
+def later_only(sources, text):
+    """A later source without a patch-note trail back to Issue 11: an estimate."""
+    return Note(ESTIMATE, sources, text + " Later data only: no patch-note trail back to Issue 11 was found.")
+
+
+def note_of(value, default):
+    return value.note if isinstance(value, Fact) else default
 
 
 # ---------------------------------------------------------------------------
@@ -511,18 +583,19 @@ POOL_WORDS = ["Blaster", "Tanker", "Scrapper", "Kheldian", "Brute", "Stalker"]
 def all_powers():
     """Every power section, in a sensible reading order, keyed by section name."""
     out = {}
-    stone, inv, wp, fa = stone_armor(), invulnerability(), willpower(), fiery_aura()
+    groups = dict(power_groups())
+    stone, inv, wp, fa = (groups[g] for g in ("Stone Armor", "Invulnerability", "Willpower", "Fiery Aura"))
     out.update(with_suffix(stone, "Tanker", TANKER))
-    out.update(ice_armor())
+    out.update(groups["Ice Armor"])
     out.update(with_suffix(fa, "Tanker", TANKER))
     out.update(with_suffix(inv, "Tanker", TANKER))
     out.update(with_suffix(wp, "Tanker", TANKER))
-    regen = regeneration()
+    regen = groups["Regeneration"]
     out.update(with_suffix(regen, "Scrapper", 1.0, [n for n in regen if n != "Dull Pain"]))
     out["Dull Pain (Regeneration)"] = regen["Dull Pain"]
-    da = dark_armor()
+    da = groups["Dark Armor"]
     out.update(with_suffix(da, "Scrapper", 1.0, [n for n in da if n != "Shadow Dweller"]))
-    sr = super_reflexes()
+    sr = groups["Super Reflexes"]
     out.update(with_suffix(sr, "Scrapper"))
     out.update(with_suffix(inv, "Scrapper"))
     out.update(with_suffix(wp, "Scrapper", 1.0, [n for n in wp if n != "Fast Healing"]))
@@ -532,18 +605,18 @@ def all_powers():
     out.update(with_suffix(fa, "Brute"))
     out.update(with_suffix(da, "Brute", 1.0, [n for n in da if n != "Shadow Dweller"]))
     out.update(with_suffix(inv, "Brute"))
-    out.update(with_suffix(energy_aura(), "Brute"))
-    out.update(with_suffix(electric_armor(), "Brute"))
+    out.update(with_suffix(groups["Energy Aura"], "Brute"))
+    out.update(with_suffix(groups["Electric Armor"], "Brute"))
     out.update(with_suffix(wp, "Brute"))
     out["Hide (Regeneration)"] = HIDE
     out.update(with_suffix(regen, "Stalker"))
     out["Hide (Super Reflexes)"] = HIDE
     out.update(with_suffix(sr, "Stalker", 1.0, [n for n in sr if n != "Lucky"]))
     out["Hide (Energy Aura)"] = HIDE
-    out.update(with_suffix(energy_aura(), "Stalker", 1.0,
+    out.update(with_suffix(groups["Energy Aura"], "Stalker", 1.0,
                            ["Kinetic Shield", "Power Shield", "Energy Protection", "Overload"]))
     out["Hide (Ninjitsu)"] = HIDE
-    out.update(ninjitsu())
+    out.update(groups["Ninjitsu"])
     out["Hide (Dark Armor)"] = HIDE
     out.update(with_suffix(da, "Stalker", 1.0, [n for n in da if n != "Cloak Of Darkness"]))
     out["Hide (Willpower)"] = HIDE
@@ -560,7 +633,7 @@ def all_powers():
     out["Parry"] = PARRY
     out.update(BLASTER_EPIC)
     for word in POOL_WORDS:
-        out.update(pool_powers(word))
+        out.update(noted("Pools", pool_powers(word)))
     out.update(COMMON_POOL)
     return out
 
@@ -621,14 +694,29 @@ def hit_point_cap(cap_factor, level):
     return ((cap_factor - 1) * LEVEL_MOD[level - 1] + 1) * 1.5 * LEVEL_HP[level - 1]
 
 
+# Rows by the level difference +0..+4: the enemy ranks' chance to hit a player
+# before defence, the player's chance to hit, and how strongly the player's
+# debuffs land.
+ACC_MINION = era(["AM", "SC"], "50 % base, times 1.1 to 1.4 above the player's level (medium confidence).")
+ACC_RANKS = estimate(["AM", "SC", "GD1"],
+                     "Every rank has a 50 % base to-hit against players (era and later sources). The game's later "
+                     "class definitions give Lieutenants and Bosses the same base to-hit and accuracy as Minions, "
+                     "and Archvillains an accuracy of 1.1; the forum thread gives Archvillains 1.5, and the 2007 "
+                     "wiki revision names rank bonuses whose values were not found. Until the era's figures are "
+                     "found the rows keep an estimated 5-point step per rank.")
+ACC_PLAYER = era(["PP", "AM"], "75, 65, 56, 48, 39 % against +0 to +4 foes.")
+ACC_DEBUFF = era(["PP"], "100, 90, 80, 65, 48 % against +0 to +4 foes.")
 ACCURACY = {
-    "Minion +": [50, 55, 60, 65, 70],
-    "Lieutenant +": [55, 60, 65, 70, 75],
-    "Boss +": [60, 65, 70, 75, 80],
-    "AV +": [65, 70, 75, 80, 85],
-    "Player ToHit +": [75, 65, 56, 48, 39],
-    "Chilling Embrace +": [100, 90, 80, 65, 48],
+    "Minion +": [ACC_MINION(v) for v in (50, 55, 60, 65, 70)],
+    "Lieutenant +": [ACC_RANKS(v) for v in (55, 60, 65, 70, 75)],
+    "Boss +": [ACC_RANKS(v) for v in (60, 65, 70, 75, 80)],
+    "AV +": [ACC_RANKS(v) for v in (65, 70, 75, 80, 85)],
+    "Player ToHit +": [ACC_PLAYER(v) for v in (75, 65, 56, 48, 39)],
+    "Chilling Embrace +": [ACC_DEBUFF(v) for v in (100, 90, 80, 65, 48)],
 }
+ACCURACY_TITLES = {"Minion +": "Accuracy: Minion", "Lieutenant +": "Accuracy: Lieutenant",
+                   "Boss +": "Accuracy: Boss", "AV +": "Accuracy: AV", "Player ToHit +": "Accuracy: Player ToHit",
+                   "Chilling Embrace +": "Accuracy: Chilling Embrace (debuff effectiveness)"}
 
 # ---------------------------------------------------------------------------
 # Hamidon-origin enhancements: (set name suffix, group, piece name, aspects).
@@ -820,7 +908,7 @@ ACCEPT_ORDER = ["ACC", "HEAL", "RECRED", "DEFBUF", "DAMRES", "FEAR", "TOHITDEBUF
 def power_lines(name, record, unavailable):
     lines = [f"[{name}]"]
     for key, value in record.items():
-        if key in ("accepts", "unscaled"):
+        if key in RECORD_ONLY:
             continue
         lines.append(f"{key}={value if isinstance(value, str) else num(value)}")
     if unavailable:
@@ -880,12 +968,10 @@ def power_file(release):
 
 
 # ---------------------------------------------------------------------------
-# Where the numbers come from. Every power, table and set is listed with its
-# standing: "era" (a source of the Issue 10/11 era, or a later source that
-# names the era's value), "later" (only a later-era source: the era value may
-# differ), or "estimate" (no source found: a value chosen to fit the set).
-# Anything not named here is an estimate. The help page "Where the numbers
-# come from" is written from these tables.
+# Where the numbers come from: the sources, and the notes of the numbers not
+# written as a Fact, by power and by table (see Note and Fact at the top). A
+# power not named here is an estimate. The help page "Where the numbers come
+# from" is written from these notes, a row for each note of a power or table.
 
 SOURCES = {
     "HP1": ("Hit Points (wiki): level table, class factors and formula",
@@ -910,135 +996,133 @@ SOURCES = {
              "forumarchive.cityofheroes.dev", "16 November 2005"),
 }
 
-ERA, LATER, ESTIMATE = "era", "later", "estimate"
-
-# (group, power) or power -> (standing, sources, what the source says or how
-# the estimate was made).
+# (group, power) -> the note of every number of the power not written as a Fact.
 POWER_NOTES = {
-    ("Invulnerability", "Resist Physical Damage"): (ERA, ["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Elements"): (ERA, ["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Energies"): (ERA, ["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Unyielding"): (ERA, ["INV13", "GD1"],
+    ("Invulnerability", "Resist Physical Damage"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
+    ("Invulnerability", "Resist Elements"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
+    ("Invulnerability", "Resist Energies"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
+    ("Invulnerability", "Unyielding"): era(["INV13", "GD1"],
                                         "Resistance 10 % Tanker; the -5 % defence penalty lasted until Issue 13 and "
                                         "is the same for every archetype."),
-    ("Invulnerability", "Invincibility"): (ESTIMATE, ["PN05", "GD1", "INV13"],
+    ("Invulnerability", "Invincibility"): estimate(["PN05", "GD1", "INV13"],
                                            "Shape sourced: the first foe in range gives the larger share, each further "
                                            "foe less, up to ten; typed defence without Psionic. The file writes the "
                                            "first foe's share as a base defence and the rest per foe. The era's values "
                                            "(higher than after Issue 13) are estimated."),
-    ("Invulnerability", "Temporary Invulnerability"): (LATER, ["GD1"], "Tanker 30 %, Scrapper 22.5 %."),
-    ("Invulnerability", "Dull Pain"): (LATER, ["GD1", "DP"],
+    ("Invulnerability", "Temporary Invulnerability"): later_only(["GD1"], "Tanker 30 %, Scrapper 22.5 %."),
+    ("Invulnerability", "Dull Pain"): later_only(["GD1", "DP"],
                                        "Heal 40 %, +40 % maximum hit points for 120 s, recharge 360 s; only half of "
                                        "the hit-point buff takes enhancement."),
-    ("Regeneration", "Dull Pain"): (LATER, ["GD1", "DP"], "As Invulnerability's Dull Pain."),
-    ("Regeneration", "Fast Healing"): (LATER, ["GD1"], "+75 % regeneration."),
-    ("Regeneration", "Reconstruction"): (LATER, ["GD1"], "Heals 25 %, recharge 60 s."),
-    ("Willpower", "High Pain Tolerance"): (LATER, ["WP11", "GD1"],
+    ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "As Invulnerability's Dull Pain."),
+    ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
+    ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
+    ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
                                            "Resists every damage type (Issue 11 revision); 5.625 % and +20 % hit "
                                            "points, half of it enhanceable (later data)."),
-    ("Willpower", "Mind Over Body"): (LATER, ["WP11", "GD1"], "Smashing, Lethal 16.875 %, Psionic 15 %."),
-    ("Willpower", "Fast Healing"): (LATER, ["GD1"], "+75 % regeneration."),
-    ("Willpower", "Indomitable Will"): (ESTIMATE, ["WP11"], "Psionic defence named in the Issue 11 revision; value estimated."),
-    ("Willpower", "Heightened Senses"): (ESTIMATE, ["WP11"],
+    ("Willpower", "Mind Over Body"): later_only(["WP11", "GD1"], "Smashing, Lethal 16.875 %, Psionic 15 %."),
+    ("Willpower", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
+    ("Willpower", "Indomitable Will"): estimate(["WP11"], "Psionic defence named in the Issue 11 revision; value estimated."),
+    ("Willpower", "Heightened Senses"): estimate(["WP11"],
                                          "The Issue 11 revision names defence to Fire, Cold, Energy and Negative "
                                          "Energy; values estimated."),
-    ("Fiery Aura", "Fire Shield"): (LATER, ["GD1"], "Smashing, Lethal, Fire 30 %, Cold 10 % (Tanker)."),
-    ("Fiery Aura", "Temperature Protection"): (LATER, ["GD1"], "Fire 30 %, Cold 10 % (Tanker)."),
-    ("Fiery Aura", "Healing Flames"): (ESTIMATE, ["GD1"],
+    ("Fiery Aura", "Fire Shield"): later_only(["GD1"], "Smashing, Lethal, Fire 30 %, Cold 10 % (Tanker)."),
+    ("Fiery Aura", "Temperature Protection"): later_only(["GD1"], "Fire 30 %, Cold 10 % (Tanker)."),
+    ("Fiery Aura", "Healing Flames"): estimate(["GD1"],
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
-    ("Dark Armor", "Dark Embrace"): (LATER, ["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
-    ("Dark Armor", "Murky Cloud"): (LATER, ["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
-    ("Super Reflexes", "Focused Fighting"): (LATER, ["GD1"], "Melee defence 13.875 %."),
-    ("Super Reflexes", "Focused Senses"): (LATER, ["GD1"], "Ranged defence 13.875 %."),
-    ("Super Reflexes", "Agile"): (ESTIMATE, ["GD1"],
+    ("Dark Armor", "Dark Embrace"): later_only(["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
+    ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
+    ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
+    ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
+    ("Super Reflexes", "Agile"): estimate(["GD1"],
                                   "Ranged defence 5.625 % (sourced). Its resistance grows as health falls, up to 20 % "
                                   "at no health (later data); the file cannot say that and holds an estimated "
                                   "average."),
-    ("Stone Armor", "Stone Skin"): (LATER, ["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
-    ("Stone Armor", "Earth's Embrace"): (LATER, ["GD1"],
+    ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
+    ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
                                          "enhancement, recharge 360 s (Tanker). Later data add Toxic resistance "
                                          "20 % for the duration, not confirmed for this era and left out."),
-    ("Stone Armor", "Brimstone Armor"): (LATER, ["GD1"],
+    ("Stone Armor", "Brimstone Armor"): later_only(["GD1"],
                                          "A resistance toggle, not a defence one: Fire and Cold resistance 25 % "
                                          "(Tanker)."),
-    ("Stone Armor", "Crystal Armor"): (ESTIMATE, ["GD1"],
+    ("Stone Armor", "Crystal Armor"): estimate(["GD1"],
                                        "Later data give Energy and Negative Energy defence 16 % (Tanker); not "
                                        "confirmed for this era, the file keeps 10 %."),
-    ("Stone Armor", "Mineral Armor"): (ESTIMATE, ["GD1"],
+    ("Stone Armor", "Mineral Armor"): estimate(["GD1"],
                                        "Later data give Psionic defence 25 % (Tanker); not confirmed for this era, "
                                        "the file keeps 10 %."),
-    ("Stone Armor", "Rock Armor"): (ESTIMATE, ["GD1"],
+    ("Stone Armor", "Rock Armor"): estimate(["GD1"],
                                     "Later data give Smashing and Lethal defence 16 % (Tanker); not confirmed for "
                                     "this era, the file keeps 10 %."),
-    ("Ninjitsu", "Ninja Reflexes"): (LATER, ["GD1"], "Melee defence 13.875 % (Stalker)."),
-    ("Ninjitsu", "Danger Sense"): (LATER, ["GD1"], "Ranged and area defence 13.875 % each (Stalker)."),
-    ("Hide", "Hide"): (LATER, ["GD1"],
+    ("Ninjitsu", "Ninja Reflexes"): later_only(["GD1"], "Melee defence 13.875 % (Stalker)."),
+    ("Ninjitsu", "Danger Sense"): later_only(["GD1"], "Ranged and area defence 13.875 % each (Stalker)."),
+    ("Hide", "Hide"): later_only(["GD1"],
                        "1.875 % defence to every position and every type but Psionic (Stalker) that stays on in a "
                        "fight. Later data add 3.75 % more while hidden (and a large area bonus from a later "
                        "Stalker revision); the hidden share here is estimated."),
-    ("Electric Armor", "Charged Armor"): (ESTIMATE, ["GD1"],
+    ("Electric Armor", "Charged Armor"): estimate(["GD1"],
                                           "Later data give Smashing, Lethal and Energy 26.25 % (Brute); not confirmed "
                                           "for this era, the file keeps 22.5 %."),
-    ("Electric Armor", "Conductive Shield"): (ESTIMATE, ["GD1"],
+    ("Electric Armor", "Conductive Shield"): estimate(["GD1"],
                                               "Later data give Fire, Cold and Energy 26.25 % and Negative Energy 15 % "
                                               "(Brute); not confirmed for this era, the file keeps Fire and Cold "
                                               "22.5 %."),
-    ("Pools", "Hasten"): (ERA, ["RCH"], "+70 % recharge for 120 s, recharge 450 s."),
-    ("Pools", "Combat Jumping"): (LATER, ["GD1"], "2.5 % defence."),
-    ("Pools", "Tough"): (LATER, ["GD1"],
+    ("Pools", "Hasten"): era(["RCH"], "+70 % recharge for 120 s, recharge 450 s."),
+    ("Pools", "Combat Jumping"): later_only(["GD1"], "2.5 % defence."),
+    ("Pools", "Tough"): later_only(["GD1"],
                          "Smashing and Lethal resistance 1.5 times the class's melee resistance table: Tanker 15 %, "
                          "Scrapper, Brute, Stalker and Kheldian 11.25 %, Blaster 10.5 % (shown: Tanker)."),
-    ("Pools", "Hover"): (LATER, ["GD1"],
+    ("Pools", "Hover"): later_only(["GD1"],
                          "Defence to every type and position, a quarter of the class's melee defence buff table: "
                          "Tanker 2.5 %, Scrapper, Brute and Stalker 1.875 %, Blaster 1.75 % (shown: Tanker)."),
-    ("Pools", "Maneuvers"): (LATER, ["GD1"],
+    ("Pools", "Maneuvers"): later_only(["GD1"],
                              "Defence to every type and position for the caster and team, 0.35 times the class's "
                              "ranged defence buff table: 2.275 % for every melee class and Blasters, 2.625 % for "
                              "Kheldians."),
-    ("Pools", "Health"): (LATER, ["GD1"], "+40 % regeneration (and resistance to sleep)."),
-    ("Pools", "Weave"): (LATER, ["GD1"],
+    ("Pools", "Health"): later_only(["GD1"], "+40 % regeneration (and resistance to sleep)."),
+    ("Pools", "Weave"): later_only(["GD1"],
                          "Defence to every type and position, half the class's melee defence buff table: Tanker 5 %, "
                          "Scrapper, Brute, Stalker and Kheldian 3.75 %, Blaster 3.5 % (shown: Tanker)."),
 }
 
-# Tables and sets: name -> (standing, sources, note).
+# Tables and sets: name -> note.
 TABLE_NOTES = {
-    "Hit points": (ERA, ["HP1", "GD1"],
+    "Hit points": era(["HP1", "GD1"],
                    "Every class and level from the game's level table and class factors; Tanker and Brute cap "
                    "factor 2.0, Kheldian 1.5, Stalker 1.0 in this era."),
-    "Accuracy: Player ToHit": (ERA, ["PP", "AM"], "75, 65, 56, 48, 39 % against +0 to +4 foes."),
-    "Accuracy: Chilling Embrace (debuff effectiveness)": (ERA, ["PP"], "100, 90, 80, 65, 48 % against +0 to +4 foes."),
-    "Accuracy: Minion": (ERA, ["AM", "SC"], "50 % base, times 1.1 to 1.4 above the player's level (medium confidence)."),
-    "Accuracy: Lieutenant, Boss, AV": (ESTIMATE, ["AM", "SC", "GD1"],
-                                       "Every rank has a 50 % base to-hit against players (era and later sources). "
-                                       "The game's later class definitions give Lieutenants and Bosses the same base "
-                                       "to-hit and accuracy as Minions, and Archvillains an accuracy of 1.1; the "
-                                       "forum thread gives Archvillains 1.5, and the 2007 wiki revision names rank "
-                                       "bonuses whose values were not found. Until the era's figures are found the "
-                                       "rows keep an estimated 5-point step per rank."),
-    "Hamidon-origin enhancements": (ESTIMATE, [], "Aspect strengths estimated."),
-    "Generic invention enhancements": (ESTIMATE, [], "Strengths estimated."),
-    "Invention set pieces": (ESTIMATE, [], "The share rule (one aspect 100 %, two 62.5 %, three 50 %, four 43.75 %) "
+    "Hamidon-origin enhancements": estimate([], "Aspect strengths estimated."),
+    "Generic invention enhancements": estimate([], "Strengths estimated."),
+    "Invention set pieces": estimate([], "The share rule (one aspect 100 %, two 62.5 %, three 50 %, four 43.75 %) "
                                            "is estimated."),
-    "Invention set bonuses": (ESTIMATE, ["INV13"],
+    "Invention set bonuses": estimate(["INV13"],
                               "Sourced: in this era a typed defence bonus covers one damage type (pairs and the "
                               "positional half came with Issue 13). Which type of the pair, and every bonus value, "
                               "are estimated."),
-    "Differences between Issue 10 and Issue 11": (ESTIMATE, ["WP11"],
+    "Differences between Issue 10 and Issue 11": estimate(["WP11"],
                                                    "Willpower arrived with Issue 11 and is unavailable in Issue 10. "
                                                    "No other change to these powers was found in the release notes "
                                                    "searched; the two files are otherwise the same."),
 }
 
 
+def noted(group, powers):
+    """Gives every power of a group the note of its numbers not written as a
+    Fact (POWER_NOTES, else an estimate), in place; returns the powers."""
+    for name, record in powers.items():
+        record["note"] = POWER_NOTES.get((group, name.split(" (")[0]), NO_SOURCE)
+    return powers
+
+
+NO_SOURCE = estimate([], "No source found: a value chosen to fit the set.")
+
+
 def power_groups():
-    """The powers by the set they belong to, for the help page: group title ->
+    """The powers by the set they belong to, each with its notes: group title ->
     power name -> record at the melee armour scale."""
     pools = {name.split(" (")[0]: record for name, record in pool_powers("Tanker").items()}
-    return [
+    groups = [
         ("Stone Armor", stone_armor()), ("Ice Armor", ice_armor()), ("Fiery Aura", fiery_aura()),
         ("Invulnerability", invulnerability()), ("Willpower", willpower()), ("Regeneration", regeneration()),
         ("Dark Armor", dark_armor()), ("Super Reflexes", super_reflexes()), ("Energy Aura", energy_aura()),
@@ -1047,25 +1131,95 @@ def power_groups():
         ("Kheldians", KHELDIAN), ("Blaster epic armours", BLASTER_EPIC),
         ("Support powers", SUPPORT | CORRUPTOR_THERMAL_COLD), ("Pools", pools | COMMON_POOL),
     ]
+    return [(group, noted(group, powers)) for group, powers in groups]
 
 
-def power_note(group, name):
-    return POWER_NOTES.get((group, name), (ESTIMATE, [], "No source found: a value chosen to fit the set."))
+# Keys of a power record that are not lines of the file.
+RECORD_ONLY = ("accepts", "unscaled", "note")
 
 
 def html(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 
-def values_text(record):
-    keys = [k for k in record if k not in ("Description", "accepts", "unscaled")]
-    return ", ".join(f"{k} {record[k] if isinstance(record[k], str) else num(record[k])}" for k in keys)
+def text_of(value):
+    return value if isinstance(value, str) else num(value)
+
+
+def notes_of(values, default):
+    """Key -> value pairs grouped by the note each value takes: a list of
+    (note, "key value, ...") in the order the notes first appear."""
+    grouped = {}
+    for key, value in values:
+        note = note_of(value, default)
+        grouped.setdefault(id(note), (note, []))[1].append(f"{key} {text_of(value)}")
+    return [(note, ", ".join(items)) for note, items in grouped.values()]
+
+
+def power_rows(record):
+    """The notes of a power's numbers and the values each covers."""
+    return notes_of([(k, v) for k, v in record.items() if k not in RECORD_ONLY + ("Description",)],
+                    record["note"])
+
+
+def set_values(pieces, bonuses):
+    """(label, value) of every number of a set's pieces and bonuses."""
+    return [(f"{name}: {key}", value) for name, keys in pieces + bonuses for key, value in keys.items()]
+
+
+def table_rows():
+    """(what, values, note) of the tables: accuracy rows, then the table notes,
+    then every set whose numbers carry notes of their own."""
+    rows = [(ACCURACY_TITLES[prefix], values, note) for prefix, row in ACCURACY.items()
+            for note, values in notes_of([(f"+{n}", v) for n, v in enumerate(row)], NO_SOURCE)]
+    rows += [(name, "", note) for name, note in TABLE_NOTES.items()]
+    for suffix, _, piece_name, aspects in HO_PIECES:
+        rows += [(f"Hamidon-origin {piece_name}", values, note)
+                 for note, values in notes_of(aspects.items(), None) if note]
+    for _, (_, title, _, _, pieces, bonuses) in IO_SETS.items():
+        rows += [(title, values, note) for note, values in notes_of(set_values(pieces, bonuses), None) if note]
+    return rows
+
+
+_SECTIONS = {}
+
+
+def note_at(section, block, key):
+    """The note of one number of the power data file: its section, its block
+    within the section ("Option 2", "Bonus 3" or ""), and its key."""
+    if not _SECTIONS:
+        _SECTIONS.update(all_powers())
+    if section in _SECTIONS:
+        record = _SECTIONS[section]
+        return note_of(record.get(key), record["note"])
+    if section == "Accuracy":
+        prefix, _, column = key.rpartition("+")
+        return note_of(ACCURACY[prefix + "+"][int(column)], NO_SOURCE)
+    if section.endswith(("Health", "Health (Max)")):
+        return TABLE_NOTES["Hit points"]
+    if section.startswith("HO SET: "):
+        suffix = section.rsplit("(", 1)[1].rstrip(")")
+        aspects = next(a for s, _, _, a in HO_PIECES if s == suffix)
+        return note_of(aspects.get(key), TABLE_NOTES["Hamidon-origin enhancements"])
+    name = section.removeprefix("IO SET: ")
+    if name not in IO_SETS:
+        return TABLE_NOTES["Generic invention enhancements"]
+    pieces, bonuses = IO_SETS[name][4:6]
+    kind, _, number = block.partition(" ")
+    if kind == "Option":
+        return note_of(pieces[int(number) - 1][1].get(key), TABLE_NOTES["Invention set pieces"])
+    return note_of(bonuses[int(number) - 2][1].get(key), TABLE_NOTES["Invention set bonuses"])
+
+
+def standing_of(section, block, key):
+    return note_at(section, block, key).standing
 
 
 def note_row(name, values, note):
-    standing, sources, text = note
-    refs = ", ".join(f'<a href="#{s}">{s}</a>' for s in sources) or "-"
-    return (f'<tr class="{standing}"><td>{html(name)}</td><td>{html(values)}</td><td>{standing}</td>'
+    refs = ", ".join(f'<a href="#{s}">{s}</a>' for s in note.sources) or "-"
+    text = note.text + (f" Patch-note trail: {note.trail}" if note.trail else "")
+    style = note.standing.replace(", ", "-")
+    return (f'<tr class="{style}"><td>{html(name)}</td><td>{html(values)}</td><td>{note.standing}</td>'
             f"<td>{refs}</td><td>{html(text)}</td></tr>")
 
 
@@ -1086,24 +1240,28 @@ def sources_page():
             "<p>The shipped files <code>I11.cohpwr</code> and <code>I10.cohpwr</code> hold the game's "
             "numbers of Issue 11 and Issue 10 (2007) as well as public game sources tell them. Each line "
             "below says how a value stands:</p>",
-            "<ul><li><b>era</b>: a source of that time, or a later one that names the value of that time;</li>",
-            "<li><b>later</b>: only a later source was found; the value of 2007 may differ;</li>",
-            "<li><b>estimate</b>: no source was found; the value was chosen to fit the set. Treat figures "
-            "that rest on it as approximate.</li></ul>",
+            "<ul><li><b>era</b>: a source dated up to Issue 11 (2007) gives the value;</li>",
+            "<li><b>later, unchanged</b>: a later source gives the value, and the patch notes since Issue 11, "
+            "named in the notes, show no change to it;</li>",
+            "<li><b>later, changed</b>: a later source and a known change since Issue 11; the value of 2007 is "
+            "worked back from the change, as the notes say;</li>",
+            "<li><b>estimate</b>: no source was found; the value was chosen to fit the set, and the notes say "
+            "what was searched. Treat figures that rest on it as approximate.</li></ul>",
             '<p class="note">Powers are shown at the Scrapper, Brute and Stalker scale; a Tanker\'s copy '
             "has a third more resistance and defence, penalties excepted. Values are percent unless they "
             "are times (seconds).</p>",
             '<h2 id="tables">Tables and enhancements</h2>',
             "<table><tr><th>What</th><th>Values</th><th>Standing</th><th>Sources</th><th>Notes</th></tr>"]
-    for name, note in TABLE_NOTES.items():
-        out.append(note_row(name, "", note))
+    for name, values, note in table_rows():
+        out.append(note_row(name, values, note))
     out.append("</table>")
     for group, powers in power_groups():
         anchor = group.lower().replace(" ", "-")
         out += [f'<h2 id="{anchor}">{html(group)}</h2>',
                 "<table><tr><th>Power</th><th>Values</th><th>Standing</th><th>Sources</th><th>Notes</th></tr>"]
         for name, record in powers.items():
-            out.append(note_row(name, values_text(record), power_note(group, name)))
+            for note, values in power_rows(record):
+                out.append(note_row(name, values, note))
         out.append("</table>")
     out += ['<h2 id="sources">Sources</h2>', "<table><tr><th>Key</th><th>Source</th><th>Where</th><th>Date</th></tr>"]
     for key, (title, where, date) in SOURCES.items():
