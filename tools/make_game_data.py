@@ -1079,6 +1079,24 @@ POWER_NOTES = {
     ("Stone Armor", "Mineral Armor"): estimate(["GD1"],
                                        "Later data give Psionic defence 25 % (Tanker); not confirmed for this era, "
                                        "the file keeps 10 %."),
+    ("Stone Armor", "Granite Armor"): estimate(["GD1"],
+                                        "Later data give the Tanker resistance 50 % to every type but Psionic "
+                                        "and defence 20 % to every type but Psionic (no positional defence), "
+                                        "recharge 10 s; that is far above the file's values and suggests a later "
+                                        "buff, so the file keeps its estimate. Searched: the page corpus for "
+                                        "Stone Armor guides and wiki revisions of 2006-2008 (a Stone/Stone "
+                                        "forum guide of that time came back without its figures)."),
+    ("Ice Armor", "Hoarfrost"): estimate(["GD1", "DP"],
+                                         "Later data (Tanker): heals 40 %, +40 % maximum hit points of which half "
+                                         "takes enhancement, +20 % Toxic resistance, 120 s, recharge 360 s, "
+                                         "activation 0.73 s. The later Ice Armor differs from the file elsewhere "
+                                         "(Frozen Armor gains Cold and Fire resistance there), so a later revision "
+                                         "is likely and the file keeps its estimate; the forum guide DP counts "
+                                         "Hoarfrost among the powers of Dull Pain's kind without its figures."),
+    ("Ice Armor", "Frozen Armor"): estimate(["GD1"],
+                                            "Later data (Tanker): Smashing and Lethal defence 17 %, Cold resistance "
+                                            "30 % and Fire 12.5 %; not confirmed for this era (see Hoarfrost), the "
+                                            "file keeps 12.5 % defence and no resistance."),
     ("Stone Armor", "Rock Armor"): estimate(["GD1"],
                                     "Later data give Smashing and Lethal defence 16 % (Tanker); not confirmed for "
                                     "this era, the file keeps 10 %."),

@@ -49,10 +49,10 @@ TEST_P(ShippedGameFactsTest, HitPointsFollowTheLevelTableAndClassFactors) {
         int level;
         double base, cap;
     } cases[] = {
-        {"Tanker", 1, 115.0, 180.0},    {"Tanker", 5, 176.7, 279.9},      {"Tanker", 10, 309.8, 506.9},
-        {"Tanker", 20, 786.4, 1348.0},  {"Tanker", 50, 1874.1, 3212.7},   {"Scrapper", 10, 253.5, 0},
-        {"Blaster", 10, 239.4, 0},      {"Kheldian", 30, 729.1, 0},       {"Kheldian", 50, 1070.9, 2409.5},
-        {"Brute", 50, 1499.3, 3212.7},  {"Defender", 50, 1017.4, 1606.3},
+        {"Tanker", 1, 115.0, 180.0},   {"Tanker", 5, 176.7, 279.9},      {"Tanker", 10, 309.8, 506.9},
+        {"Tanker", 20, 786.4, 1348.0}, {"Tanker", 50, 1874.1, 3212.7},   {"Scrapper", 10, 253.5, 0},
+        {"Blaster", 10, 239.4, 0},     {"Kheldian", 30, 729.1, 0},       {"Kheldian", 50, 1070.9, 2409.5},
+        {"Brute", 50, 1499.3, 3212.7}, {"Defender", 50, 1017.4, 1606.3},
     };
     for (const Case& c : cases) {
         const int k = ClassIndex(c.word);
@@ -79,6 +79,20 @@ TEST_P(ShippedGameFactsTest, InvulnerabilityHasItsValuesFromBeforeTheRework) {
     EXPECT_EQ(invincibility.DPVDefence[dtPsionic], 0);
     // Only half of Dull Pain's hit-point buff takes enhancement.
     EXPECT_DOUBLE_EQ(Power("Dull Pain (Tanker)").HealthEnhanceable, 0.2);
+    EXPECT_DOUBLE_EQ(Power("Dull Pain (Scrapper)").Recharge, 360);
+}
+
+// What the rework left alone has the later data's shape: Tough Hide defends
+// against every type but Psionic and no position, Unstoppable resists every
+// type but Psionic.
+TEST_P(ShippedGameFactsTest, InvulnerabilityLeavesPsionicUncovered) {
+    const PowerRecord& toughHide = Power("Tough Hide (Tanker)");
+    EXPECT_DOUBLE_EQ(toughHide.Defence[dtNEnergy], 0.05);
+    EXPECT_EQ(toughHide.Defence[dtPsionic], 0);
+    for (double position : toughHide.PositionDefence) EXPECT_EQ(position, 0);
+    const PowerRecord& unstoppable = Power("Unstoppable (Tanker)");
+    EXPECT_DOUBLE_EQ(unstoppable.Resistance[dtToxic], 0.7);
+    EXPECT_EQ(unstoppable.Resistance[dtPsionic], 0);
 }
 
 TEST_P(ShippedGameFactsTest, EnemiesFourLevelsUpAreDebuffedAtTheirRate) {
