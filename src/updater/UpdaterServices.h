@@ -3,6 +3,8 @@
 // in fakes.
 #pragma once
 
+#include "updater/ReplayGuard.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,16 +48,17 @@ class UpdateFileSystem {
                             std::uint64_t maxSize, std::string& sha256Hex) = 0;
 };
 
-// The installed-version record: the version and the highest sequence number of
-// an update description ever installed.
+// The installed-version record: the version, the highest sequence number of
+// an update description ever installed and that description's hash.
 class InstalledVersionStore {
   public:
     virtual ~InstalledVersionStore() = default;
     // A missing record reads as empty text and sequence 0; false only when it
     // cannot be read.
-    virtual bool Read(std::string& version, std::int64_t& sequence) = 0;
-    // The sequence kept is the higher of the recorded one and this one.
-    virtual bool Write(const std::string& version, std::int64_t sequence) = 0;
+    virtual bool Read(InstalledUpdate& installed) = 0;
+    // The sequence kept is the higher of the recorded one and this one; the
+    // hash is kept with the sequence it belongs to.
+    virtual bool Write(const InstalledUpdate& installed) = 0;
 };
 
 class RunningProgramCheck {
