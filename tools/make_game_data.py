@@ -168,7 +168,9 @@ def unscaled(record, *keys):
 def toggle(description, accepts, *parts, **keys):
     keys.setdefault("Recharge", 4)
     keys.setdefault("Activation", 1.17)
-    return power(description, accepts, *parts, **keys)
+    record = power(description, accepts, *parts, **keys)
+    record["toggle"] = True
+    return record
 
 
 def passive(description, accepts, *parts, **keys):
@@ -233,33 +235,66 @@ def fiery_aura():
     }
 
 
+# Issue 13 revised Invulnerability; what it did not touch held from Issue 11 to
+# the later data.
+INV_TRAIL = ("Issue 13 (December 2008), the one revision of the set the 2011 guide INV13 names, changed "
+             "Resist Physical Damage, Resist Elements, Resist Energies, Unyielding, Invincibility and Tough "
+             "Hide's resistance to defence debuffs only; the later issues up to 2012 were not read one by one.")
+INV_BEFORE_13 = changed(["INV13", "GD1"], "Tanker 7.5 %, Scrapper and Brute 5.625 %: the value before Issue 13 "
+                                          "raised it to 10 % (Tanker; the later data give 10 %).")
+INV_UNYIELDING = unchanged(["GD1", "INV13"], INV_TRAIL, "Resistance to all but Psionic 10 % Tanker, 7.5 % "
+                                                        "Scrapper and Brute.")
+INV_UNYIELDING_PENALTY = changed(["INV13"], "A -5 % defence penalty, the same for every archetype and not "
+                                            "enhanceable, until Issue 13 removed it (the later data have none).")
+INV_TEMPORARY = unchanged(["GD1", "INV13"], INV_TRAIL, "Smashing and Lethal 30 % Tanker, 22.5 % Scrapper and "
+                                                       "Brute (three times the class's melee resistance table); "
+                                                       "Psionic only in player-versus-player zones.")
+DULL_PAIN_TIMES = era(["DP", "GD1"], "Duration 120 s, recharge 360 s: the forum guide, revised after the buff "
+                                     "that followed enhancement diversification and slotting single-origin "
+                                     "enhancements only (so written before inventions, Issue 9, 2007); the "
+                                     "later data agree.")
+DULL_PAIN_HEAL = unchanged(["GD1", "DP"], INV_TRAIL, "Heals 40 % and raises maximum hit points by 40 % for the "
+                                                     "duration, half of it enhanceable; activation 0.73 s.")
+INV_TOUGH_HIDE = unchanged(["GD1", "INV13"], INV_TRAIL,
+                           "Defence 5 % Tanker, 3.75 % Scrapper and Brute to Smashing, Lethal, Fire, Cold, Energy "
+                           "and Negative Energy; none to Psionic and no positional defence.")
+INV_UNSTOPPABLE = unchanged(["GD1", "INV13"], INV_TRAIL,
+                            "Resistance to all but Psionic 70 % Tanker, 52.5 % Scrapper and Brute, none to "
+                            "Psionic, for 180 s; recharge 1000 s, activation 3.1 s.")
+
+
 def invulnerability():
     return {
         "Resist Physical Damage": passive("Auto: +Resistance to Smashing and Lethal.", "DAMRES",
-                                          res("SL", 5.625)),
+                                          res("SL", INV_BEFORE_13(5.625))),
         "Temporary Invulnerability": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
-                                            res("SL", 22.5)),
+                                            res("SL", INV_TEMPORARY(22.5))),
         "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
-                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
-                           Recharge=360, Activation=1.17),
-        "Resist Elements": passive("Auto: +Resistance to Fire and Cold.", "DAMRES", res("FC", 5.625)),
+                           "HEAL RECRED", Heal=DULL_PAIN_HEAL(40), Health=DULL_PAIN_HEAL(40),
+                           Health_Enhanceable=DULL_PAIN_HEAL(20), Duration=DULL_PAIN_TIMES(120),
+                           Recharge=DULL_PAIN_TIMES(360), Activation=DULL_PAIN_HEAL(0.73)),
+        "Resist Elements": passive("Auto: +Resistance to Fire and Cold.", "DAMRES",
+                                   res("FC", INV_BEFORE_13(5.625))),
         # The defence penalty is the same for every archetype.
         "Unyielding": unscaled(toggle("Toggle: +Resistance to all but Psionic damage and protection from "
                                       "most status effects, at the cost of some Defence.", "DAMRES",
-                                      res(ALL_BUT_PSI, 7.5), dall(-5), Defence_Enhanceable=0),
+                                      res(ALL_BUT_PSI, INV_UNYIELDING(7.5)), dall(INV_UNYIELDING_PENALTY(-5)),
+                                      Defence_Enhanceable=0),
                                *dall(-5)),
         "Resist Energies": passive("Auto: +Resistance to Energy and Negative Energy.", "DAMRES",
-                                   res("EN", 5.625)),
+                                   res("EN", INV_BEFORE_13(5.625))),
         # The first foe in range gives the larger share, each further foe less.
         # The file says this as a base defence (the first foe: a fight always
         # has one) plus a defence for every foe counted up to the cap.
         "Invincibility": toggle("Toggle: +Defence for the first foe in melee range and less for each "
                                 "further foe, up to ten foes.", "DEFBUF", dfn(ALL_BUT_PSI_DEF, 3),
                                 dpv(ALL_BUT_PSI_DEF, 0.75), DPV=1, Cap=10),
-        "Tough Hide": passive("Auto: +Defence to all damage types.", "DEFBUF", dall(3.75)),
-        "Unstoppable": power("Click: massive +Resistance for three minutes; afterwards you are left without "
-                             "Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 67.5), res("P", 33.75),
-                             Duration=180, Recharge=1000, Activation=1.17),
+        "Tough Hide": passive("Auto: +Defence to every damage type but Psionic.", "DEFBUF",
+                              dfn(ALL_BUT_PSI_DEF, INV_TOUGH_HIDE(3.75))),
+        "Unstoppable": power("Click: massive +Resistance to all but Psionic damage for three minutes; "
+                             "afterwards you are left without Endurance.", "DAMRES RECRED",
+                             res(ALL_BUT_PSI, INV_UNSTOPPABLE(52.5)), Duration=INV_UNSTOPPABLE(180),
+                             Recharge=INV_UNSTOPPABLE(1000), Activation=INV_UNSTOPPABLE(3.1)),
     }
 
 
@@ -288,8 +323,8 @@ def regeneration():
         "Reconstruction": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=25,
                                 Recharge=60, Activation=1.17),
         "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
-                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
-                           Recharge=360, Activation=1.17),
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20,
+                           Duration=DULL_PAIN_TIMES(120), Recharge=DULL_PAIN_TIMES(360), Activation=1.17),
         "Integration": toggle("Toggle: +Regeneration and protection from status effects.", "HEAL", Regen=100),
         "Resilience": passive("Auto: +Resistance to all but Psionic damage; resist disorient.", "DAMRES",
                               res(ALL_BUT_PSI, 7.5)),
@@ -1035,22 +1070,13 @@ KHELDIAN_LATER = ("The last release's Kheldian sets carry late changes (Incandes
 
 # (group, power) -> the note of every number of the power not written as a Fact.
 POWER_NOTES = {
-    ("Invulnerability", "Resist Physical Damage"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Elements"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Energies"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Unyielding"): era(["INV13", "GD1"],
-                                        "Resistance 10 % Tanker; the -5 % defence penalty lasted until Issue 13 and "
-                                        "is the same for every archetype."),
     ("Invulnerability", "Invincibility"): estimate(["PN05", "GD1", "INV13"],
                                            "Shape sourced: the first foe in range gives the larger share, each further "
                                            "foe less, up to ten; typed defence without Psionic. The file writes the "
                                            "first foe's share as a base defence and the rest per foe. The era's values "
                                            "(higher than after Issue 13) are estimated."),
-    ("Invulnerability", "Temporary Invulnerability"): later_only(["GD1"], "Tanker 30 %, Scrapper 22.5 %."),
-    ("Invulnerability", "Dull Pain"): later_only(["GD1", "DP"],
-                                       "Heal 40 %, +40 % maximum hit points for 120 s, recharge 360 s; only half of "
-                                       "the hit-point buff takes enhancement."),
-    ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "As Invulnerability's Dull Pain."),
+    ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
+                                                             "enhanceable, as Invulnerability's Dull Pain."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
@@ -1090,6 +1116,24 @@ POWER_NOTES = {
     ("Stone Armor", "Mineral Armor"): estimate(["GD1"],
                                        "Later data give Psionic defence 25 % (Tanker); not confirmed for this era, "
                                        "the file keeps 10 %."),
+    ("Stone Armor", "Granite Armor"): estimate(["GD1"],
+                                        "Later data give the Tanker resistance 50 % to every type but Psionic "
+                                        "and defence 20 % to every type but Psionic (no positional defence), "
+                                        "recharge 10 s; that is far above the file's values and suggests a later "
+                                        "buff, so the file keeps its estimate. Searched: the page corpus for "
+                                        "Stone Armor guides and wiki revisions of 2006-2008 (a Stone/Stone "
+                                        "forum guide of that time came back without its figures)."),
+    ("Ice Armor", "Hoarfrost"): estimate(["GD1", "DP"],
+                                         "Later data (Tanker): heals 40 %, +40 % maximum hit points of which half "
+                                         "takes enhancement, +20 % Toxic resistance, 120 s, recharge 360 s, "
+                                         "activation 0.73 s. The later Ice Armor differs from the file elsewhere "
+                                         "(Frozen Armor gains Cold and Fire resistance there), so a later revision "
+                                         "is likely and the file keeps its estimate; the forum guide DP counts "
+                                         "Hoarfrost among the powers of Dull Pain's kind without its figures."),
+    ("Ice Armor", "Frozen Armor"): estimate(["GD1"],
+                                            "Later data (Tanker): Smashing and Lethal defence 17 %, Cold resistance "
+                                            "30 % and Fire 12.5 %; not confirmed for this era (see Hoarfrost), the "
+                                            "file keeps 12.5 % defence and no resistance."),
     ("Stone Armor", "Rock Armor"): estimate(["GD1"],
                                     "Later data give Smashing and Lethal defence 16 % (Tanker); not confirmed for "
                                     "this era, the file keeps 10 %."),
@@ -1221,7 +1265,7 @@ def power_groups():
 
 
 # Keys of a power record that are not lines of the file.
-RECORD_ONLY = ("accepts", "unscaled", "note")
+RECORD_ONLY = ("accepts", "unscaled", "note", "toggle")
 
 
 def html(text):
@@ -1242,10 +1286,27 @@ def notes_of(values, default):
     return [(note, ", ".join(items)) for note, items in grouped.values()]
 
 
+# Keys that switch a behaviour on rather than hold a figure of the game.
+SWITCHES = ("Always On", "Inherent", "Stack", "DPV", "RPV", "HPV", "Resistance Enhanceable",
+            "Defence Enhanceable", "Unavailable")
+
+
+def is_switch(record, key):
+    """A switch, or a toggle's recharge and activation, which no figure uses."""
+    return key in SWITCHES or (record.get("toggle") and key in ("Recharge", "Activation"))
+
+
 def power_rows(record):
-    """The notes of a power's numbers and the values each covers."""
-    return notes_of([(k, v) for k, v in record.items() if k not in RECORD_ONLY + ("Description",)],
-                    record["note"])
+    """The notes of a power's figures and the values each covers; switches are
+    shown with the first row rather than as a row of their own."""
+    keys = [k for k in record if k not in RECORD_ONLY + ("Description",)]
+    rows = notes_of([(k, record[k]) for k in keys if not is_switch(record, k)], record["note"])
+    switches = ", ".join(f"{k} {text_of(record[k])}" for k in keys if is_switch(record, k))
+    if not rows:
+        return [(record["note"], switches)] if switches else []
+    note, values = rows[0]
+    rows[0] = (note, ", ".join(filter(None, [values, switches])))
+    return rows
 
 
 def set_values(pieces, bonuses):

@@ -79,6 +79,20 @@ TEST_P(ShippedGameFactsTest, InvulnerabilityHasItsValuesFromBeforeTheRework) {
     EXPECT_EQ(invincibility.DPVDefence[dtPsionic], 0);
     // Only half of Dull Pain's hit-point buff takes enhancement.
     EXPECT_DOUBLE_EQ(Power("Dull Pain (Tanker)").HealthEnhanceable, 0.2);
+    EXPECT_DOUBLE_EQ(Power("Dull Pain (Scrapper)").Recharge, 360);
+}
+
+// What the rework left alone has the later data's shape: Tough Hide defends
+// against every type but Psionic and no position, Unstoppable resists every
+// type but Psionic.
+TEST_P(ShippedGameFactsTest, InvulnerabilityLeavesPsionicUncovered) {
+    const PowerRecord& toughHide = Power("Tough Hide (Tanker)");
+    EXPECT_DOUBLE_EQ(toughHide.Defence[dtNEnergy], 0.05);
+    EXPECT_EQ(toughHide.Defence[dtPsionic], 0);
+    for (double position : toughHide.PositionDefence) EXPECT_EQ(position, 0);
+    const PowerRecord& unstoppable = Power("Unstoppable (Tanker)");
+    EXPECT_DOUBLE_EQ(unstoppable.Resistance[dtToxic], 0.7);
+    EXPECT_EQ(unstoppable.Resistance[dtPsionic], 0);
 }
 
 TEST_P(ShippedGameFactsTest, EnemiesFourLevelsUpAreDebuffedAtTheirRate) {
