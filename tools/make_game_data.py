@@ -250,9 +250,9 @@ INV_TEMPORARY = unchanged(["GD1", "INV13"], INV_TRAIL, "Smashing and Lethal 30 %
                                                        "Brute (three times the class's melee resistance table); "
                                                        "Psionic only in player-versus-player zones.")
 DULL_PAIN_TIMES = era(["DP", "GD1"], "Duration 120 s, recharge 360 s: the forum guide, revised after the buff "
-                                     "that followed enhancement diversification and slotting single-origin "
-                                     "enhancements only (so written before inventions, Issue 9, 2007); the "
-                                     "later data agree.")
+                                     "that followed enhancement diversification; it slots single-origin "
+                                     "enhancements only, which points to a date before inventions (Issue 9, "
+                                     "2007), but the post itself is undated. The later data agree.")
 DULL_PAIN_HEAL = unchanged(["GD1", "DP"], INV_TRAIL, "Heals 40 % and raises maximum hit points by 40 % for the "
                                                      "duration, half of it enhanceable; activation 0.73 s.")
 INV_TOUGH_HIDE = unchanged(["GD1", "INV13"], INV_TRAIL,
@@ -1146,8 +1146,11 @@ TABLE_NOTES = {
                               "are estimated."),
     "Differences between Issue 10 and Issue 11": estimate(["WP11"],
                                                    "Willpower arrived with Issue 11 and is unavailable in Issue 10. "
-                                                   "No other change to these powers was found in the release notes "
-                                                   "searched; the two files are otherwise the same."),
+                                                   "No other change to these powers was found: the page corpus "
+                                                   "was searched for the Issue 11 release notes (patch notes of "
+                                                   "November 2007, the Issue 11 announcements and interviews), "
+                                                   "which came back without their power changes; the two files "
+                                                   "are otherwise the same."),
 }
 
 
