@@ -360,22 +360,33 @@ def dark_armor():
     }
 
 
+# The later data (Scrapper) for the values Super Reflexes' notes do not name.
+SR_PASSIVE_DEFENCE = later_only(["GD1"], "Defence 5.625 % to one position (0.75 times the melee defence table), "
+                                         "like Agile's ranged defence.")
+SR_SCALING = estimate(["GD1"], "Later data: resistance to Smashing, Lethal, Fire, Cold, Energy and Negative "
+                               "Energy (no Toxic) growing from nothing at 60 % health to 20 % at none. The "
+                               "file holds one value per power and keeps 13.33 %, the resistance at 20 % "
+                               "health; no source of this era was found for the growing resistance.")
+SR_ELUDE = later_only(["GD1"], "Defence 45 % to melee, ranged and area attacks for 180 s, recharge 1000 s, "
+                               "activation 2 s.")
+
+
 def super_reflexes():
     return {
         "Focused Fighting": toggle("Toggle: +Defence to melee attacks.", "DEFBUF", pos("M", 13.875)),
         "Focused Senses": toggle("Toggle: +Defence to ranged attacks.", "DEFBUF", pos("R", 13.875)),
         "Agile": passive("Auto: +Defence to ranged attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("R", 5.625), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("R", 5.625), res("SLENFC", SR_SCALING(13.33))),
         "Dodge": passive("Auto: +Defence to melee attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("M", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("M", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Quickness": passive("Auto: +Recharge and +Run Speed, resistance to slows.", "",
                              Recharge_Increase=20),
         "Lucky": passive("Auto: +Defence to area attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("A", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("A", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Evasion": toggle("Toggle: +Defence to area attacks.", "DEFBUF", pos("A", 13.875)),
         "Elude": power("Click: huge +Defence to all attacks for three minutes; afterwards you are left "
-                       "without Endurance.", "DEFBUF RECRED", pos("MRA", 37.5), Duration=180, Recharge=1000,
-                       Activation=1.17),
+                       "without Endurance.", "DEFBUF RECRED", pos("MRA", SR_ELUDE(45)), Duration=SR_ELUDE(180),
+                       Recharge=SR_ELUDE(1000), Activation=SR_ELUDE(2)),
     }
 
 
@@ -1061,10 +1072,9 @@ POWER_NOTES = {
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
     ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
-    ("Super Reflexes", "Agile"): estimate(["GD1"],
-                                  "Ranged defence 5.625 % (sourced). Its resistance grows as health falls, up to 20 % "
-                                  "at no health (later data); the file cannot say that and holds an estimated "
-                                  "average."),
+    ("Super Reflexes", "Agile"): later_only(["GD1"], "Ranged defence 5.625 %."),
+    ("Super Reflexes", "Evasion"): later_only(["GD1"], "Area defence 13.875 % (1.85 times the melee defence "
+                                                       "table)."),
     ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
     ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
