@@ -1051,6 +1051,18 @@ POWER_NOTES = {
                                            "(higher than after Issue 13) are estimated."),
     ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
                                                              "enhanceable, as Invulnerability's Dull Pain."),
+    ("Regeneration", "Integration"): estimate(["GD1"],
+                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable; "
+                                          "the file keeps an estimated +100 %."),
+    ("Regeneration", "Resilience"): estimate(["GD1"],
+                                         "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
+                                         "included, while a wiki power table of about 2009 names Smashing, Lethal "
+                                         "and Toxic only: a later revision is likely, so the file keeps its "
+                                         "estimate."),
+    ("Regeneration", "Instant Healing"): estimate(["GD1"],
+                                              "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
+                                              "for 90 s, recharge 650 s; not confirmed for this era (see "
+                                              "Resilience), the file keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
