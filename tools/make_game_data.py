@@ -1056,13 +1056,12 @@ POWER_NOTES = {
                                           "the file keeps an estimated +100 %."),
     ("Regeneration", "Resilience"): estimate(["GD1"],
                                          "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
-                                         "included, while a wiki power table of about 2009 names Smashing, Lethal "
-                                         "and Toxic only: a later revision is likely, so the file keeps its "
-                                         "estimate."),
+                                         "included; not confirmed for this era, the file keeps 7.5 % to all "
+                                         "but Psionic."),
     ("Regeneration", "Instant Healing"): estimate(["GD1"],
                                               "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
-                                              "for 90 s, recharge 650 s; not confirmed for this era (see "
-                                              "Resilience), the file keeps +500 % and 850 s."),
+                                              "for 90 s, recharge 650 s; not confirmed for this era, the file "
+                                              "keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
