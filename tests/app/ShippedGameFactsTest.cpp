@@ -111,6 +111,47 @@ TEST_P(ShippedGameFactsTest, TypedDefenceBonusesCoverOneDamageType) {
     }
 }
 
+// Hamidon pieces are worth a single-origin enhancement per aspect; the Titan
+// and Hydra trial pieces a quarter less, and they come at levels 40-43.
+TEST_P(ShippedGameFactsTest, HamidonTypePiecesHaveTheirFamilysStrengthAndLevels) {
+    struct Case {
+        int set;
+        double defence, endurance;
+        int minLevel, maxLevel;
+    } cases[] = {{4, 0.2, 0.333, 50, 53}, {14, 0.15, 0.25, 40, 43}, {24, 0.15, 0.25, 40, 43}};
+    for (const Case& c : cases) {
+        const EnhSetRecord& set = ws->HOSets[LoadBuffer][c.set];
+        EXPECT_DOUBLE_EQ(set.Options[1].Defence, c.defence) << HOSetNames[c.set];
+        EXPECT_DOUBLE_EQ(set.Options[1].Endurance, c.endurance) << HOSetNames[c.set];
+        EXPECT_EQ(set.MinLevel, c.minLevel) << HOSetNames[c.set];
+        EXPECT_EQ(set.MaxLevel, c.maxLevel) << HOSetNames[c.set];
+    }
+}
+
+// An invention piece's aspects share the invention strength: two aspects 62.5 %
+// each, three 50 %.
+TEST_P(ShippedGameFactsTest, InventionPiecesShareTheirStrengthByAspectCount) {
+    const EnhSetRecord& triage = ws->IOSets[LoadBuffer][11];
+    EXPECT_DOUBLE_EQ(triage.Options[1].Heal, 1.0);
+    EXPECT_DOUBLE_EQ(triage.Options[2].Heal, 0.625);
+    EXPECT_DOUBLE_EQ(triage.Options[2].Endurance, 0.625);
+    EXPECT_DOUBLE_EQ(triage.Options[5].Recharge, 0.5);
+}
+
+// The Warshade's Penumbral Shield is the Fire and Cold shield, Twilight Shield
+// the Energy one; Parry guards melee and Lethal attacks, not Smashing.
+TEST_P(ShippedGameFactsTest, ShieldsAndParryCoverTheGamesDamageTypes) {
+    const PowerRecord& penumbral = Power("Penumbral Shield");
+    EXPECT_GT(penumbral.Resistance[dtFire], 0);
+    EXPECT_EQ(penumbral.Resistance[dtEnergy], 0);
+    const PowerRecord& twilight = Power("Twilight Shield");
+    EXPECT_GT(twilight.Resistance[dtNEnergy], 0);
+    EXPECT_EQ(twilight.Resistance[dtCold], 0);
+    const PowerRecord& parry = Power("Parry");
+    EXPECT_GT(parry.Defence[dtLethal], 0);
+    EXPECT_EQ(parry.Defence[dtSmash], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Releases, ShippedGameFactsTest, ::testing::Values("I11.cohpwr", "I10.cohpwr"),
                          [](const auto& info) { return std::string(info.param).substr(0, 3); });
 
