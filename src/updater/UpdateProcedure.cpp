@@ -466,7 +466,7 @@ void UpdateProcedure::ApplyEntry() {
         env_.Files.RemoveFile(updateFolder_ / MarkFileName);
         return FailRun(ApplyRow, Failed(entry.Name));
     }
-    if (!env_.Files.ReplaceFile(programFolder_ / entry.Name, bytes))
+    if (!env_.Files.InstallFile(programFolder_ / entry.Name, bytes, entry.Executable))
         return FailRun(ApplyRow, Failed(entry.Name));
     ++entry_;
     Then(&UpdateProcedure::ApplyEntry);

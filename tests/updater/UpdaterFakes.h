@@ -148,8 +148,11 @@ class FaultyDisk : public DiskFileSystem {
     bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) override {
         return !failCopyTo.count(target.filename().string()) && DiskFileSystem::CopyWholeFile(source, target);
     }
+    bool InstallFile(const std::filesystem::path& file, std::string_view bytes, bool executable) override {
+        return !failReplace.count(file.filename().string()) &&
+               DiskFileSystem::InstallFile(file, bytes, executable);
+    }
     bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) override {
-        if (failReplace.count(file.filename().string())) return false;
         if (file.filename() == "current.cohini" &&
             failMarkWrites.count(file.parent_path().filename().string()))
             return false;

@@ -286,6 +286,27 @@ TEST_F(UpdaterEndToEndTest, ANameIsAskedForWholeWhateverItHolds) {
     EXPECT_EQ(Requests("notes #2.txt.cmp"), 1);
 }
 
+TEST_F(UpdaterEndToEndTest, ANewProgramFileArrivesRunnableAndSetIdBitsAreDropped) {
+    Write(root_ / "new" / "veltrane-tool", "#!/bin/sh\necho tool\n");
+    ::chmod((root_ / "new" / "veltrane-tool").c_str(), 0755);
+    Write(root_ / "new" / "veltrane", newProgram_);
+    ::chmod((program_ / "veltrane").c_str(), 06755);
+    const auto result = PublishUpdate({"4.4.0",
+                                       root_ / "publisher.key",
+                                       site_,
+                                       {root_ / "new" / "veltrane-tool", root_ / "new" / "veltrane"}});
+    ASSERT_TRUE(result.Ok) << result.Error;
+    CheckAndRun();
+    ASSERT_EQ(Row(4).Detail, "Update complete");
+    struct stat st {};
+    ASSERT_EQ(::stat((program_ / "veltrane-tool").c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+    for (const auto& file : {program_ / "veltrane", program_ / "Backup" / "veltrane"}) {
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0755u) << file;
+    }
+}
+
 TEST_F(UpdaterEndToEndTest, CancelMidDownloadStops) {
     Publish();
     server_->HoldAfter("veltrane.cmp", 4096);
