@@ -250,9 +250,9 @@ INV_TEMPORARY = unchanged(["GD1", "INV13"], INV_TRAIL, "Smashing and Lethal 30 %
                                                        "Brute (three times the class's melee resistance table); "
                                                        "Psionic only in player-versus-player zones.")
 DULL_PAIN_TIMES = era(["DP", "GD1"], "Duration 120 s, recharge 360 s: the forum guide, revised after the buff "
-                                     "that followed enhancement diversification and slotting single-origin "
-                                     "enhancements only (so written before inventions, Issue 9, 2007); the "
-                                     "later data agree.")
+                                     "that followed enhancement diversification; it slots single-origin "
+                                     "enhancements only, which points to a date before inventions (Issue 9, "
+                                     "2007), but the post itself is undated. The later data agree.")
 DULL_PAIN_HEAL = unchanged(["GD1", "DP"], INV_TRAIL, "Heals 40 % and raises maximum hit points by 40 % for the "
                                                      "duration, half of it enhanceable; activation 0.73 s.")
 INV_TOUGH_HIDE = unchanged(["GD1", "INV13"], INV_TRAIL,
@@ -360,22 +360,33 @@ def dark_armor():
     }
 
 
+# The later data (Scrapper) for the values Super Reflexes' notes do not name.
+SR_PASSIVE_DEFENCE = later_only(["GD1"], "Defence 5.625 % to one position (0.75 times the melee defence table), "
+                                         "like Agile's ranged defence.")
+SR_SCALING = estimate(["GD1"], "Later data: resistance to Smashing, Lethal, Fire, Cold, Energy and Negative "
+                               "Energy (no Toxic) growing from nothing at 60 % health to 20 % at none. The "
+                               "file holds one value per power and keeps 13.33 %, the resistance at 20 % "
+                               "health; no source of this era was found for the growing resistance.")
+SR_ELUDE = later_only(["GD1"], "Defence 45 % to melee, ranged and area attacks for 180 s, recharge 1000 s, "
+                               "activation 2 s.")
+
+
 def super_reflexes():
     return {
         "Focused Fighting": toggle("Toggle: +Defence to melee attacks.", "DEFBUF", pos("M", 13.875)),
         "Focused Senses": toggle("Toggle: +Defence to ranged attacks.", "DEFBUF", pos("R", 13.875)),
         "Agile": passive("Auto: +Defence to ranged attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("R", 5.625), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("R", 5.625), res("SLENFC", SR_SCALING(13.33))),
         "Dodge": passive("Auto: +Defence to melee attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("M", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("M", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Quickness": passive("Auto: +Recharge and +Run Speed, resistance to slows.", "",
                              Recharge_Increase=20),
         "Lucky": passive("Auto: +Defence to area attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("A", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("A", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Evasion": toggle("Toggle: +Defence to area attacks.", "DEFBUF", pos("A", 13.875)),
         "Elude": power("Click: huge +Defence to all attacks for three minutes; afterwards you are left "
-                       "without Endurance.", "DEFBUF RECRED", pos("MRA", 37.5), Duration=180, Recharge=1000,
-                       Activation=1.17),
+                       "without Endurance.", "DEFBUF RECRED", pos("MRA", SR_ELUDE(45)), Duration=SR_ELUDE(180),
+                       Recharge=SR_ELUDE(1000), Activation=SR_ELUDE(2)),
     }
 
 
@@ -1077,6 +1088,17 @@ POWER_NOTES = {
                                            "(higher than after Issue 13) are estimated."),
     ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
                                                              "enhanceable, as Invulnerability's Dull Pain."),
+    ("Regeneration", "Integration"): estimate(["GD1"],
+                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable; "
+                                          "the file keeps an estimated +100 %."),
+    ("Regeneration", "Resilience"): estimate(["GD1"],
+                                         "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
+                                         "included; not confirmed for this era, the file keeps 7.5 % to all "
+                                         "but Psionic."),
+    ("Regeneration", "Instant Healing"): estimate(["GD1"],
+                                              "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
+                                              "for 90 s, recharge 650 s; not confirmed for this era, the file "
+                                              "keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
@@ -1098,10 +1120,9 @@ POWER_NOTES = {
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
     ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
-    ("Super Reflexes", "Agile"): estimate(["GD1"],
-                                  "Ranged defence 5.625 % (sourced). Its resistance grows as health falls, up to 20 % "
-                                  "at no health (later data); the file cannot say that and holds an estimated "
-                                  "average."),
+    ("Super Reflexes", "Agile"): later_only(["GD1"], "Ranged defence 5.625 %."),
+    ("Super Reflexes", "Evasion"): later_only(["GD1"], "Area defence 13.875 % (1.85 times the melee defence "
+                                                       "table)."),
     ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
     ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
@@ -1232,8 +1253,11 @@ TABLE_NOTES = {
                               "set's page history was not searched)."),
     "Differences between Issue 10 and Issue 11": estimate(["WP11"],
                                                    "Willpower arrived with Issue 11 and is unavailable in Issue 10. "
-                                                   "No other change to these powers was found in the release notes "
-                                                   "searched; the two files are otherwise the same."),
+                                                   "No other change to these powers was found: the page corpus "
+                                                   "was searched for the Issue 11 release notes (patch notes of "
+                                                   "November 2007, the Issue 11 announcements and interviews), "
+                                                   "which came back without their power changes; the two files "
+                                                   "are otherwise the same."),
 }
 
 
