@@ -65,6 +65,24 @@ void AddCommonFields(BonusTotalsRecord& totals, int offset, const PowerRecord& p
 
 } // namespace
 
+const EnhOptRecord* CountedSetPiece(const Workspace& ws, int c, const EnhSlotRecord& slot) {
+    if (slot.Class == ecNone || slot.Grade != egIO) return nullptr;
+    const EnhSetRecord* set = SlotSet(ws, c, slot);
+    const EnhOptRecord* piece = SlotPiece(ws, c, slot);
+    if (set == nullptr || piece == nullptr || !set->Valid || !piece->Used || !set->IsSet) return nullptr;
+    const int playerLevel = ws.Comparisons[c].PlayerLevel;
+    if (EnhancementLevel(*set, playerLevel, slot.Level) > playerLevel + 3LL) return nullptr;
+    return piece;
+}
+
+int CountedSetPieces(const Workspace& ws, int c, const OneBased<EnhSlotRecord, EnhSlotCount>& slots,
+                     int setIndex) {
+    int pieces = 0;
+    for (int k = 1; k <= EnhSlotCount; ++k)
+        if (slots[k].SetIndex == setIndex && CountedSetPiece(ws, c, slots[k]) != nullptr) ++pieces;
+    return pieces;
+}
+
 void CalculateIOBonus(Workspace& ws, int c, int a, int column, int position) {
     if (!IsBuildPosition(c, a, column, position)) return;
     BuildSlotRecord& buildSlot = ws.Build[c][a][column][position];
@@ -75,16 +93,12 @@ void CalculateIOBonus(Workspace& ws, int c, int a, int column, int position) {
     PowerRecord& active = power[ActiveBonus] = BlankPower;
     buildSlot.HasSetBonus = false;
 
-    const int playerLevel = ws.Comparisons[c].PlayerLevel;
     std::array<SetCount, EnhSlotCount> counts{};
     int setsSeen = 0;
     for (int k = 1; k <= EnhSlotCount; ++k) {
         const EnhSlotRecord& slot = buildSlot.Slots[k];
-        if (slot.Class == ecNone || slot.Grade != egIO) continue;
-        const EnhSetRecord* set = SlotSet(ws, c, slot);
-        const EnhOptRecord* piece = SlotPiece(ws, c, slot);
-        if (set == nullptr || piece == nullptr || !set->Valid || !piece->Used || !set->IsSet) continue;
-        if (EnhancementLevel(*set, playerLevel, slot.Level) > playerLevel + 3LL) continue;
+        const EnhOptRecord* piece = CountedSetPiece(ws, c, slot);
+        if (piece == nullptr) continue;
 
         int entry = 0;
         while (entry < setsSeen && counts[entry].SetIndex != slot.SetIndex) ++entry;

@@ -21,8 +21,9 @@ constexpr std::array<std::string_view, DamageTypeCount> RatioKeys{"Smash", "Leth
 constexpr int StoredMeleeRatios = DamageTypeCount - 1;
 constexpr OneBased<std::string_view, 2> ComparisonKeys{"", "1", "2"};
 constexpr OneBased<std::string_view, RecentFileCount> PreviousKeys{"", "1", "2", "3", "4", "5"};
-// The share at +0 is not stored; each run starts it from its built-in value.
-constexpr std::array<std::string_view, LevelDiffCount> LevelKeys{"", "1", "2", "3", "4"};
+// Keys "0" to "4" hold the shares at +0 to +4. Older files have no "0"; the
+// share at +0 then keeps its built-in value.
+constexpr std::array<std::string_view, LevelDiffCount> LevelKeys{"0", "1", "2", "3", "4"};
 constexpr OneBased<std::string_view, ExportOptionCount> ExportOptionKeys{"", "Selection 1", "Selection 2",
                                                                          "Enhancements", "Ratios"};
 constexpr std::array<std::string_view, AdviceListCount> AdviceListKeys{"Damage Type", "Enemy Type",
@@ -54,7 +55,7 @@ std::vector<RatioEntry> RatioEntries(DamageRatioSettings& r) {
     typed("Ratio Damage", r.DamageSplit, DamageTypeCount);
     entries.push_back({"Ratio Distance", "Melee", &r.MeleeDistance});
     entries.push_back({"Ratio Distance", "Ranged", &r.RangedDistance});
-    for (int level = 1; level < LevelDiffCount; ++level)
+    for (int level = 0; level < LevelDiffCount; ++level)
         entries.push_back({"Ratio Level", LevelKeys[level], &r.LevelRatio[level]});
     entries.push_back({"Power Activate", "Fight Remaining", &r.FightRemaining});
     entries.push_back({"Power Activate", "Power Usable", &r.PowerRemaining});

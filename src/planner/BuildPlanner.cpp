@@ -26,7 +26,7 @@ int WorkerCount(const PlanQuestion& q) {
 
 bool PlanFits(const PlanQuestion& q) {
     return q.Comparison >= 1 && q.Comparison < LoadBuffer && q.Entry >= 1 && q.Entry <= ArchetypeCount &&
-           GoalFits(q.Entry, q.Goal) && q.Restarts >= 1;
+           GoalFits(q.Goal) && q.Restarts >= 1;
 }
 
 Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const PlanQuestion& question,
@@ -61,8 +61,9 @@ Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const Plan
         if (result && (!best || result->Figure > best->Figure)) best = &*result;
 
     PlanTrial trial(ws, ratios, question);
-    plan.Before = trial.Goal();
-    plan.AverageBefore = trial.Average();
+    const BuildScore before = trial.Score();
+    plan.Before = before.Goal;
+    plan.AverageBefore = before.Average;
     // Cut short, the plan must come back at once: its steps in the first order
     // the rules accept instead of the best first.
     if (best) plan.Steps = StepsTowards(trial, best->Build.Build, control, !limits.Reached());
@@ -75,12 +76,12 @@ Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const Plan
     return plan;
 }
 
-void ApplyStep(BuildEditor& editor, SelectionTray& tray, const BuildChange& change) {
+bool ApplyStep(BuildEditor& editor, SelectionTray& tray, const BuildChange& change) {
     if (change.Slot != 0 && change.Enhancement.Class == ecNone) {
         editor.SlotRightClick(change.Column, change.Position, change.Slot, MouseButton::Right);
-        return;
+        return true;
     }
-    ApplyChange(editor, tray, change);
+    return ApplyChange(editor, tray, change);
 }
 
 void ApplyPlan(BuildEditor& editor, SelectionTray& tray, const Plan& plan) {

@@ -37,9 +37,10 @@ struct PlanQuestion {
 struct PlanStep {
     BuildChange Change;
     int PowerIndex = 0;
-    double Before = 0;       // the goal before the step
-    double After = 0;        // and after it
-    double AverageAfter = 0; // the entry's average after it
+    double Before = 0;                   // the goal before the step
+    double After = 0;                    // and after it
+    double AverageAfter = 0;             // the entry's average after it
+    std::vector<SideEffect> SideEffects; // other powers the step switches on or off
 };
 
 struct Plan {
@@ -62,7 +63,7 @@ struct PlanControl {
 };
 
 // Whether the question can be planned: a comparison and entry that exist and a
-// goal the entry has.
+// goal the engine has.
 bool PlanFits(const PlanQuestion& question);
 
 // Plans on copies of the workspace's comparison; ws is only read, and must not
@@ -70,8 +71,9 @@ bool PlanFits(const PlanQuestion& question);
 Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const PlanQuestion& question,
               PlanControl& control);
 
-// Applies a step through the click it stands for, and a plan's steps in order.
-void ApplyStep(BuildEditor& editor, SelectionTray& tray, const BuildChange& change);
+// Applies a step through the click it stands for (false, and nothing clicked,
+// when the tray cannot hold its enhancement), and a plan's steps in order.
+bool ApplyStep(BuildEditor& editor, SelectionTray& tray, const BuildChange& change);
 void ApplyPlan(BuildEditor& editor, SelectionTray& tray, const Plan& plan);
 
 // "Empty slot" for the right click, else the advisor's words for the change.

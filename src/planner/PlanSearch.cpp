@@ -76,10 +76,10 @@ class Searcher {
     void Greedy(const DamageRatioSettings& ratios) {
         AdviceQuestion advice{q_.Comparison, q_.Entry, q_.Tray, q_.Goal, q_.ShareSupport, 0};
         while (!limits_.Reached()) {
-            const std::vector<Advice> ranking = RankChanges(trial_.Model(), ratios, advice);
-            Count(static_cast<long long>(ranking.size()));
+            const AdviceRanking ranking = RankChanges(trial_.Model(), ratios, advice);
+            Count(static_cast<long long>(ranking.Changes.size()));
             bool kept = false;
-            for (const Advice& a : ranking) {
+            for (const Advice& a : ranking.Changes) {
                 if (a.Gain <= 0 || limits_.Reached()) break;
                 const bool power =
                     a.Change.Kind == ChangeKind::PowerOn || a.Change.Kind == ChangeKind::PowerOff;
@@ -125,7 +125,7 @@ class Searcher {
 
     double Score() {
         Count(1);
-        return trial_.Goal();
+        return trial_.Score().Goal;
     }
 
     bool ApplyAll(const std::vector<BuildChange>& steps) {

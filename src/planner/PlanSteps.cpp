@@ -83,7 +83,7 @@ std::size_t DifferenceCount(const PlanTrial& trial, const EntryBuildTable& targe
 std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& target, PlanControl& control,
                                    bool bestFirst) {
     std::vector<PlanStep> steps;
-    double figure = trial.Goal();
+    double figure = trial.Score().Goal;
     for (;;) {
         std::size_t count = 0;
         const std::vector<BuildChange> changes = Differences(trial, target, count);
@@ -93,7 +93,7 @@ std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& targ
         double bestFigure = -HUGE_VAL;
         for (const BuildChange& change : changes) {
             if (trial.Apply(change) && DifferenceCount(trial, target) < count) {
-                const double after = trial.Goal();
+                const double after = trial.Score().Goal;
                 control.Evaluations.fetch_add(1, std::memory_order_relaxed);
                 if (std::isfinite(after) && after > bestFigure) {
                     bestFigure = after;
@@ -105,15 +105,20 @@ std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& targ
         }
         if (!best) break;
         trial.Apply(*best);
-        const double after = trial.Goal();
+        const BuildScore after = trial.Score();
         PlanStep step;
         step.Change = *best;
         step.PowerIndex = PowerAt(trial.Build()[best->Column][best->Position]);
         step.Before = figure;
-        step.After = after;
-        step.AverageAfter = trial.Average();
-        steps.push_back(step);
-        figure = after;
+        step.After = after.Goal;
+        step.AverageAfter = after.Average;
+        const EntryBuildTable& now = trial.Build();
+        for (int g = 1; g <= ColumnCount; ++g)
+            for (int n = 1; n <= PositionCount; ++n)
+                if ((g != best->Column || n != best->Position) && now[g][n].Active != here.Build[g][n].Active)
+                    step.SideEffects.push_back({g, n, PowerAt(now[g][n]), now[g][n].Active});
+        figure = step.After;
+        steps.push_back(std::move(step));
     }
     return steps;
 }

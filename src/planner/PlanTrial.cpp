@@ -1,7 +1,5 @@
 #include "planner/PlanTrial.h"
 
-#include "editor/SlotBudget.h"
-#include "engine/ATResults.h"
 #include "model/BuildPositions.h"
 
 #include <algorithm>
@@ -34,15 +32,14 @@ PlanTrial::PlanTrial(const Workspace& ws, const DamageRatioSettings& ratios, con
       editor_(*ws_, queue_, view_, tray_) {
     const int c = question.Comparison;
     const int at = question.Entry;
-    tray_.PickUp(EnhSlotRecord{question.Tray.TrayClass, question.Tray.TrayGrade,
-                               question.Tray.TrayLevel - TrayLevelOffset, question.Tray.TraySet,
-                               question.Tray.TrayOption});
     editor_.BuildPowers(at);
+    TrayState held = tray_.State();
+    held.Selection = question.Tray;
+    tray_.Restore(held);
     engine_ = MakeEngine(*ws_, ratios);
     engine_->ShareSupport = question.ShareSupport;
-    // The main entries take over the support entries' buffs: those come first,
-    // and no edit of a main entry alters them.
-    for (int e = MainArchetypeCount + 1; e <= ArchetypeCount; ++e) ATResults(*engine_, c, e);
+    ComputeSupportEntries(*engine_, c);
+    if (at > MainArchetypeCount) reach_ = SupportReach(*engine_, c, at);
     for (int g = 1; g <= ColumnCount; ++g)
         for (int n = 1; n <= PositionCount; ++n)
             if (IsBuildPosition(c, at, g, n)) indices_.push_back(PowerAt(ws_->Build[c][at][g][n]));
@@ -53,21 +50,17 @@ PlanTrial::PlanTrial(const Workspace& ws, const DamageRatioSettings& ratios, con
 bool PlanTrial::Apply(const BuildChange& step) {
     const int c = question_.Comparison;
     const int at = question_.Entry;
-    const int overrunBefore = Overrun();
-    const EntryBuildTable before = ws_->Build[c][at];
+    const SlotCounts before = Slots();
+    const EntryBuildTable build = ws_->Build[c][at];
     view_.Refused = false;
-    ApplyStep(editor_, tray_, step);
-    if (view_.Refused || ws_->Build[c][at] == before) return false;
-    return Overrun() <= std::max(0, overrunBefore);
+    if (!ApplyStep(editor_, tray_, step) || view_.Refused || ws_->Build[c][at] == build) return false;
+    const SlotCounts after = Slots();
+    return WithinSlotBudget(before, after) &&
+           after.Used - after.Available <= std::max(0, before.Used - before.Available);
 }
 
-double PlanTrial::Goal() {
-    ATResults(*engine_, question_.Comparison, question_.Entry);
-    return GoalFigure(*engine_, question_.Comparison, question_.Entry, question_.Goal);
-}
-
-double PlanTrial::Average() const {
-    return engine_->Results[1][question_.Comparison][question_.Entry].Sustainable[AverageType];
+BuildScore PlanTrial::Score() {
+    return ScoreBuild(*engine_, question_.Comparison, question_.Entry, question_.Goal, reach_);
 }
 
 PlanTrial::State PlanTrial::Save() const {
@@ -95,9 +88,8 @@ int PlanTrial::PlayerLevel() const {
     return ws_->Comparisons[question_.Comparison].PlayerLevel;
 }
 
-int PlanTrial::Overrun() const {
-    const SlotCounts counts = CountSlots(*ws_, question_.Comparison, question_.Entry);
-    return counts.Used - counts.Available;
+SlotCounts PlanTrial::Slots() const {
+    return CountSlots(*ws_, question_.Comparison, question_.Entry);
 }
 
 } // namespace vt

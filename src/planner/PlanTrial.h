@@ -7,6 +7,7 @@
 #include "editor/BuildEditor.h"
 #include "editor/SelectionTray.h"
 #include "editor/SilentEditorView.h"
+#include "editor/SlotBudget.h"
 #include "engine/Engine.h"
 #include "engine/RecalcQueue.h"
 #include "planner/BuildPlanner.h"
@@ -29,15 +30,15 @@ class PlanTrial {
     PlanTrial(const PlanTrial&) = delete;
     PlanTrial& operator=(const PlanTrial&) = delete;
 
-    // Clicks the step; false when the rules refuse it, it changes nothing, or it
-    // raises the slots used above the slots available (or deepens an overrun
-    // the build already had). A refused step may leave the build changed: put
-    // the state back.
+    // Clicks the step; false when the rules refuse it, it changes nothing, the
+    // slot budget rule refuses it, or it would deepen an overrun of the slot
+    // budget the build already had (a plan never ends further over than it
+    // started). A refused step may leave the build changed: put the state back.
     bool Apply(const BuildChange& step);
 
-    // The goal's figure and the entry's average of the build as it is now.
-    double Goal();
-    double Average() const;
+    // The build as it is now scored by the goal (a support entry over the main
+    // entries its buffs reach), with the entry's average.
+    BuildScore Score();
 
     State Save() const;
     void Restore(const State& state);
@@ -49,7 +50,7 @@ class PlanTrial {
     int PlayerLevel() const;
 
   private:
-    int Overrun() const;
+    SlotCounts Slots() const;
 
     std::unique_ptr<Workspace> ws_;
     const PlanQuestion& question_;
@@ -58,6 +59,7 @@ class PlanTrial {
     SelectionTray tray_;
     BuildEditor editor_;
     std::unique_ptr<Engine> engine_;
+    std::vector<int> reach_;   // the main entries a support entry is scored over
     std::vector<int> indices_; // the distinct powers of the entry's positions
 };
 

@@ -6,9 +6,11 @@
 #include "skin/TCoHButton.h"
 #include "skin/TCoHLabels.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
 #include <QWindow>
 
 namespace vt {
@@ -140,6 +142,10 @@ QRect TCoHForm::TitleRect() const {
     return QRect(TitleLeft, TitleTop, rects_[TH].width(), QFontMetrics(ProgramFont(8, true)).height());
 }
 
+QString TCoHForm::ShownTitle() const {
+    return QFontMetrics(ProgramFont(8, true)).elidedText(title_, Qt::ElideRight, TitleRect().width());
+}
+
 void TCoHForm::WindowTitle(const QString& text) {
     if (text == title_) return;
     title_ = text;
@@ -210,9 +216,10 @@ void TCoHForm::PaintTitle(QPainter& painter) const {
     const QRect box = TitleRect();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(Qt::black);
-    painter.drawText(box.translated(1, 1), flags, title_);
+    const QString shown = ShownTitle();
+    painter.drawText(box.translated(1, 1), flags, shown);
     painter.setPen(TitleYellow);
-    painter.drawText(box, flags, title_);
+    painter.drawText(box, flags, shown);
 }
 
 void TCoHForm::resizeEvent(QResizeEvent*) {
@@ -263,6 +270,14 @@ bool TCoHForm::event(QEvent* event) {
     // The first look goes through SetStyle once the window is complete, so a
     // window that overrides it gets its own version.
     if (event->type() == QEvent::Polish && !styleSet_) SetStyle(style_);
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QRect strip = rects_[TH].united(TitleRect());
+        if (strip.contains(help->pos()) && ShownTitle() != title_) {
+            QToolTip::showText(help->globalPos(), title_, this, strip);
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 

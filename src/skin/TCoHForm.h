@@ -44,6 +44,9 @@ class TCoHForm : public QWidget {
     // Sets the title, repainting the strip under it when it changes.
     void WindowTitle(const QString& text);
     QString Title() const { return title_; }
+    // The title as the strip shows it: cut with "…" where it is wider than the
+    // strip, the whole title then showing as the strip's tooltip.
+    QString ShownTitle() const;
 
     // Closes the window (the close button and a dialog's first button).
     void Button1Click();

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "model/EnhanceValues.h"
 #include "model/Rounding.h"
+#include "model/SetBonuses.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
 
@@ -173,10 +174,8 @@ EnhancementView MakeEnhancementView(const Workspace& ws, int c, const Enhancemen
     FillColumns(view, *piece, level);
     if (!set->IsSet) return view;
 
-    int pieces = 0;
-    if (shown.FromSlot)
-        for (int k = 1; k <= EnhSlotCount; ++k)
-            if (hoveredSlots[k].Grade == egIO && hoveredSlots[k].SetIndex == slot.SetIndex) ++pieces;
+    // The same count that earns the set bonuses in the totals.
+    const int pieces = shown.FromSlot ? CountedSetPieces(ws, c, hoveredSlots, slot.SetIndex) : 0;
     int highest = 0;
     for (int k = 2; k <= SetBonusLineCount; ++k) {
         SetBonusLine& line = view.SetBonuses[k];

@@ -171,7 +171,14 @@ class ForumWriter {
         for (int a = FirstSupportEntry; a <= ArchetypeCount; ++a) Archetype(a, true);
         for (int a = 1; a <= MainArchetypeCount; ++a)
             if (options_.Archetypes[a]) Archetype(a, false);
-        AppendToLast("[/list]");
+        if (prefix_.empty()) {
+            AppendToLast("[/list]");
+        } else {
+            // Nothing was listed, so no list was opened: the results start on
+            // a line of their own, as when the section is off.
+            Add("");
+            Add("");
+        }
     }
 
     // An entry's listing: once when one comparison is exported or both list

@@ -49,7 +49,7 @@ class PreviewWriter {
             const std::size_t next = rest.find('[', 1);
             format_.Face = insideCode_ ? PreviewFace::Mono : PreviewFace::Text;
             format_.Colour = colour_;
-            Insert(rest.substr(0, next));
+            Insert(rest.substr(0, next), insideCode_);
             rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
         }
         // Each line of the export is a line of the post, also when it ends in
@@ -117,7 +117,7 @@ class PreviewWriter {
             format_.Colour = colour_;
             // The rules are as wide as the code between them.
             format_.Face = PreviewFace::Mono;
-            Insert(Rule());
+            Insert(Rule(), true);
             Break();
             return true;
         }
@@ -127,14 +127,16 @@ class PreviewWriter {
             Break();
             format_.Colour = colour_;
             format_.Face = PreviewFace::Mono;
-            Insert(Rule());
+            Insert(Rule(), true);
             return true;
         }
         return false;
     }
 
-    void Insert(std::string_view text) {
-        steps_.push_back({PreviewStep::Insert, std::string(text), format_, 0});
+    void Insert(std::string_view text, bool code = false) {
+        PreviewFormat format = format_;
+        format.Code = code;
+        steps_.push_back({PreviewStep::Insert, std::string(text), format, 0});
     }
     void Break() { steps_.push_back({PreviewStep::Break, {}, format_, 0}); }
     void Indent(int indent) { steps_.push_back({PreviewStep::FirstIndent, {}, format_, indent}); }

@@ -40,6 +40,9 @@ struct PreviewFormat {
     PreviewColour Colour;
     bool Bold = false;
     bool Italic = false;
+    // Text of a code block, its rows and the rules around them: the window
+    // may draw it smaller so that a whole row fits its width.
+    bool Code = false;
 
     bool operator==(const PreviewFormat&) const = default;
 };

@@ -222,10 +222,11 @@ PowerView MakePowerView(const Workspace& ws, int c, int at, int power, int mode)
     // Rows.
     auto& rows = view.RowVisible;
     rows[prPower] = AnyVisible(view, plAccuracy, plToHit - plAccuracy + 1);
-    rows[prHeader] = rows[prPower];
     rows[prSecond] = AnyVisible(view, plDuration2, 2);
     rows[prAllPowers] = AnyVisible(view, plAccuracyPlus, 4);
     rows[prEnemy] = AnyVisible(view, plChance, 2);
+    // The first headings name the columns of all four rows below them.
+    rows[prHeader] = rows[prPower] || rows[prSecond] || rows[prAllPowers] || rows[prEnemy];
     rows[prResistance] = AnyVisible(view, plResist, DamageTypeCount);
     rows[prDefence] = AnyVisible(view, plDefence, DamageTypeCount);
     rows[prTypesHeader] = rows[prResistance] || rows[prDefence];

@@ -53,7 +53,7 @@ TEST(PlanVerb, RefusesWhatItCannotPlan) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--sets", "some"},
                                                  {"--grade", "XO"},
                                                  {"--rank", "Boss"},
-                                                 {"--entry", "28", "--level", "1"}}) {
+                                                 {"--entry", "30"}}) {
         std::vector<std::string> all = {"plan", "--program-folder", Bin};
         all.insert(all.end(), args.begin(), args.end());
         all.push_back(Bin + "/I11 Default.cohset");

@@ -37,6 +37,7 @@ Preferences Changed(const std::filesystem::path& programFolder) {
     p.Ratios.DamageSplit[dtToxic] = 0.3;
     p.Ratios.MeleeDistance = 0.6;
     p.Ratios.RangedDistance = 0.4;
+    p.Ratios.LevelRatio[0] = 1.0;
     p.Ratios.LevelRatio[4] = 0.05;
     p.Ratios.FightRemaining = 0.25;
     p.Ratios.PowerRemaining = 0.75;
@@ -111,8 +112,8 @@ TEST(Preferences, SectionsAndKeysInWritingOrder) {
     IniFile ini;
     WritePreferences(ini, Preferences{}, "/opt/veltrane");
     const std::vector<std::string> sections{
-        "Header",          "Comparison",       "Previous",        "Ratio Melee", "Ratio Ranged",
-        "Ratio AoE",       "Ratio Damage",     "Ratio Distance",  "Ratio Level", "Power Activate",
+        "Header",          "Comparison",       "Previous",         "Ratio Melee", "Ratio Ranged",
+        "Ratio AoE",       "Ratio Damage",     "Ratio Distance",   "Ratio Level", "Power Activate",
         "Chart Selection", "Result Selection", "Export Selection", "What Next"};
     EXPECT_EQ(ini.Sections(), sections);
     EXPECT_EQ(ini.Keys("Comparison"),
@@ -120,7 +121,7 @@ TEST(Preferences, SectionsAndKeysInWritingOrder) {
                                         "Support Select", "View Main"}));
     EXPECT_EQ(ini.Keys("Ratio Melee"),
               (std::vector<std::string>{"Smash", "Lethal", "Energy", "NEnergy", "Fire", "Cold", "Toxic"}));
-    EXPECT_EQ(ini.Keys("Ratio Level"), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(ini.Keys("Ratio Level"), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
     EXPECT_EQ(ini.Keys("Power Activate"),
               (std::vector<std::string>{"Fight Remaining", "Power Usable", "Use In Last Fight"}));
     EXPECT_EQ(ini.ReadString("Ratio Damage", "Energy", ""), "0.13");
@@ -156,6 +157,13 @@ TEST(Preferences, AStoredRatioThatIsNotANumberEndsTheReading) {
         EXPECT_TRUE(p.Ratios.AlwaysUse);
         EXPECT_TRUE(p.ResultSelection[1]);
     }
+}
+
+TEST(Preferences, FilesWithoutTheShareAtPlusZeroKeepItsBuiltInValue) {
+    Preferences p;
+    ASSERT_TRUE(ReadPreferences(IniFile("[Ratio Level]\n1=0.5\n2=0\n3=0\n4=0\n"), p));
+    EXPECT_DOUBLE_EQ(p.Ratios.LevelRatio[0], DamageRatioSettings{}.LevelRatio[0]);
+    EXPECT_DOUBLE_EQ(p.Ratios.LevelRatio[1], 0.5);
 }
 
 TEST(Preferences, MainSelectOfFilesBeforeTheInsertedEntry) {

@@ -5,6 +5,7 @@
 
 #include "../editor/RecordingView.h"
 #include "advisor/BuildAdvisor.h"
+#include "advisor/ChangeTrials.h"
 #include "editor/BuildEditor.h"
 #include "editor/SelectionTray.h"
 #include "editor/SlotBudget.h"
@@ -19,18 +20,27 @@
 
 namespace vt::test {
 
+// The slot budget rule, and no deeper into an overrun the build already had.
+inline bool KeepsBudget(const SlotCounts& before, const SlotCounts& after) {
+    return WithinSlotBudget(before, after) &&
+           after.Used - after.Available <= std::max(0, before.Used - before.Available);
+}
+
 struct Replayed {
     double Goal = 0;
     double Average = 0;
     bool Legal = true; // no step refused, none left the slots used above the slots available
 };
 
+// The goal's figure of the entry (a support entry's over the main entries it reaches).
 inline double Figure(const Workspace& ws, const DamageRatioSettings& ratios, const PlanQuestion& q,
                      const AdviceGoal& goal) {
     auto engine = MakeEngine(ws, ratios);
     engine->ShareSupport = q.ShareSupport;
-    ATAllResults(*engine, q.Comparison);
-    return GoalFigure(*engine, q.Comparison, q.Entry, goal);
+    ComputeSupportEntries(*engine, q.Comparison);
+    const std::vector<int> reach =
+        q.Entry > MainArchetypeCount ? SupportReach(*engine, q.Comparison, q.Entry) : std::vector<int>{};
+    return ScoreBuild(*engine, q.Comparison, q.Entry, goal, reach).Goal;
 }
 
 inline Replayed Replay(const Workspace& original, const DamageRatioSettings& ratios, const PlanQuestion& q,
@@ -47,11 +57,11 @@ inline Replayed Replay(const Workspace& original, const DamageRatioSettings& rat
         const EntryBuildTable before = ws->Build[q.Comparison][q.Entry];
         const SlotCounts counts = CountSlots(*ws, q.Comparison, q.Entry);
         const std::size_t messages = view.Messages.size();
-        ApplyStep(editor, tray, step.Change);
+        const bool clicked = ApplyStep(editor, tray, step.Change);
         const SlotCounts after = CountSlots(*ws, q.Comparison, q.Entry);
-        const bool refused = view.Messages.size() != messages || ws->Build[q.Comparison][q.Entry] == before;
-        const bool overBudget = after.Used - after.Available > std::max(0, counts.Used - counts.Available);
-        replayed.Legal = replayed.Legal && !refused && !overBudget;
+        const bool refused =
+            !clicked || view.Messages.size() != messages || ws->Build[q.Comparison][q.Entry] == before;
+        replayed.Legal = replayed.Legal && !refused && KeepsBudget(counts, after);
     }
     replayed.Goal = Figure(*ws, ratios, q, q.Goal);
     replayed.Average = Figure(*ws, ratios, q, AdviceGoal{});
@@ -71,13 +81,12 @@ inline double Greedy(const Workspace& original, const DamageRatioSettings& ratio
     AdviceQuestion advice{q.Comparison, q.Entry, q.Tray, q.Goal, q.ShareSupport, 0};
     for (bool changed = true; changed;) {
         changed = false;
-        for (const Advice& a : RankChanges(*ws, ratios, advice)) {
+        for (const Advice& a : RankChanges(*ws, ratios, advice).Changes) {
             if (a.Gain <= 0) break;
             const auto kept = std::make_unique<Workspace>(*ws);
             const SlotCounts counts = CountSlots(*ws, q.Comparison, q.Entry);
             ApplyChange(editor, tray, a.Change);
-            const SlotCounts after = CountSlots(*ws, q.Comparison, q.Entry);
-            if (after.Used - after.Available <= std::max(0, counts.Used - counts.Available)) {
+            if (KeepsBudget(counts, CountSlots(*ws, q.Comparison, q.Entry))) {
                 changed = true;
                 break;
             }

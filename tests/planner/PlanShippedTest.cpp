@@ -1,4 +1,5 @@
-// The planner on the shipped default comparisons and on builds made from them
+// The planner on the shipped default comparisons (a support entry among them,
+// scored over the main entries it reaches) and on builds made from them
 // by random clicks: the plan never falls below "What next?"'s best change
 // applied until none gains, its steps are accepted clicks that give its
 // figures, and the plan does not depend on the number of threads.
@@ -68,7 +69,7 @@ class PlanShippedTest : public ::testing::Test {
 };
 
 TEST_F(PlanShippedTest, NeverBelowWhatNextRepeatedOnTheDefaultsAndOnScrambledBuilds) {
-    for (const int entry : {1, 5, 8, 26}) {
+    for (const int entry : {1, 5, 8, 26, 27}) {
         SCOPED_TRACE(entry);
         ExpectAtLeastGreedy(Question(entry));
     }

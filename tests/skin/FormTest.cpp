@@ -3,7 +3,12 @@
 #include "skin/TCoHForm.h"
 #include "skin/TCoHLabels.h"
 
+#include "skin/Fonts.h"
+
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +110,38 @@ TEST_F(Frame, TitleAndCloseButton) {
     ASSERT_TRUE(form.isVisible());
     QTest::mouseClick(form.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Frame, ATitleWiderThanTheStripIsCutAndShownWholeAsItsTooltip) {
+    TCoHForm form;
+    form.resize(330, 90);
+    form.show();
+    const QString shortTitle = QStringLiteral("Slot - (empty)");
+    const QString longTitle =
+        QStringLiteral("Selection - Accuracy/Damage (Nucleolus Accuracy/Damage Exposure Enhancement)");
+    const QPoint onTitle(40, 8);
+    // What a tooltip request at a point shows; asked before any tip shows, as
+    // a tip goes away only after a while.
+    const auto tipAt = [&form](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, form.mapToGlobal(at));
+        QApplication::sendEvent(&form, &help);
+        return QToolTip::text();
+    };
+
+    form.WindowTitle(shortTitle);
+    EXPECT_EQ(form.ShownTitle(), shortTitle);
+    EXPECT_EQ(tipAt(onTitle), QString());
+
+    form.WindowTitle(longTitle);
+    const QString shown = form.ShownTitle();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longTitle.startsWith(shown.chopped(1)));
+    // It ends before the upper right corner with the close button.
+    EXPECT_LE(10 + QFontMetrics(ProgramFont(8, true)).horizontalAdvance(shown),
+              form.PartRect(TCoHForm::UR).left());
+    EXPECT_EQ(tipAt(QPoint(40, 60)), QString()); // below the strip
+    EXPECT_EQ(tipAt(onTitle), longTitle);
+    EXPECT_EQ(form.windowTitle(), longTitle);
 }
 
 } // namespace

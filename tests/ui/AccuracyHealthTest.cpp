@@ -9,8 +9,10 @@
 #include "windows/ui/THealthForm.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 namespace vt::test {
 namespace {
@@ -55,6 +57,33 @@ TEST_F(HealthWindowTest, ShowsBaseOrCappedHitPointsAtThePlayerLevel) {
               QString::fromStdString(FormatFixed(Ws().MaxHealthTable[1][1][50], 2)));
     QTest::mouseClick(health.MaxHealthCap(), Qt::LeftButton, {}, QPoint(4, 8));
     EXPECT_EQ(grid->item(49, 1)->text(), QString::fromStdString(FormatFixed(Ws().HealthTable[1][1][50], 2)));
+}
+
+TEST_F(HealthWindowTest, ScrollsByWholeRows) {
+    TMainForm& window = Start();
+    window.Action(QStringLiteral("HealthWindow"))->trigger();
+    QTableWidget* grid = window.HealthForm()->Grid();
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // Wherever the bar stands, the first row in view starts at the top.
+    for (int step = 0; step <= bar->maximum(); ++step) {
+        bar->setValue(step);
+        const int top = grid->rowAt(0);
+        ASSERT_GE(top, 0);
+        EXPECT_EQ(grid->visualRect(grid->model()->index(top, 0)).top(), 0) << "bar at " << step;
+    }
+    // A turn of the wheel moves the view by rows too.
+    bar->setValue(0);
+    QWheelEvent wheel(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_GT(grid->rowAt(0), 0);
+    EXPECT_EQ(grid->visualRect(grid->model()->index(grid->rowAt(0), 0)).top(), 0);
+    // Also at the end of the range, however it is reached.
+    for (int turn = 0; turn < 30; ++turn) QApplication::sendEvent(grid->viewport(), &wheel);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(grid->visualRect(grid->model()->index(grid->rowAt(0), 0)).top(), 0);
 }
 
 TEST_F(HealthWindowTest, DoubleClickSetsThePlayerLevelWithoutRecomputing) {

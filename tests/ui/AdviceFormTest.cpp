@@ -32,7 +32,7 @@ TEST_F(AdviceFormTest, MenuEntryOpensTheRankingOfTheShownEntry) {
     TAdviceForm& advice = Open();
     EXPECT_EQ(advice.windowTitle(), QStringLiteral("What next?"));
     ASSERT_EQ(advice.List()->topLevelItemCount(), 10);
-    const std::vector<Advice>& ranking = advice.Ranking();
+    const std::vector<Advice>& ranking = advice.Ranking().Changes;
     EXPECT_DOUBLE_EQ(ranking.front().Before, Shown(AdviceGoal{}));
     EXPECT_GE(ranking[0].Gain, ranking[9].Gain);
     EXPECT_TRUE(advice.List()->topLevelItem(0)->text(3).startsWith(QLatin1Char('+')));
@@ -43,7 +43,7 @@ TEST_F(AdviceFormTest, MenuEntryOpensTheRankingOfTheShownEntry) {
 
 TEST_F(AdviceFormTest, DoubleClickMakesTheChangeAndTheRecalculationGivesItsFigure) {
     TAdviceForm& advice = Open();
-    const Advice top = advice.Ranking().front();
+    const Advice top = advice.Ranking().Changes.front();
     const BuildChange change = top.Change;
     QTreeWidgetItem* row = advice.List()->topLevelItem(0);
     emit advice.List()->itemDoubleClicked(row, 1);
@@ -59,7 +59,7 @@ TEST_F(AdviceFormTest, DoubleClickMakesTheChangeAndTheRecalculationGivesItsFigur
     EXPECT_DOUBLE_EQ(Shown(AdviceGoal{}), top.After);
     // Ranked again from the new build.
     ASSERT_TRUE(Ranked(advice));
-    EXPECT_DOUBLE_EQ(advice.Ranking().front().Before, top.After);
+    EXPECT_DOUBLE_EQ(advice.Ranking().Changes.front().Before, top.After);
 }
 
 TEST_F(AdviceFormTest, ARankNeedsALevelAndTheListsAreKept) {
@@ -74,7 +74,7 @@ TEST_F(AdviceFormTest, ARankNeedsALevelAndTheListsAreKept) {
     EXPECT_EQ(goal.Type, dtFire);
     EXPECT_EQ(goal.Rank, 2);
     EXPECT_EQ(goal.Level, 2);
-    EXPECT_DOUBLE_EQ(advice.Ranking().front().Before, Shown(goal));
+    EXPECT_DOUBLE_EQ(advice.Ranking().Changes.front().Before, Shown(goal));
     EXPECT_EQ(form->Prefs().AdviceLists, (std::array<int, 3>{5, 3, 3}));
 }
 

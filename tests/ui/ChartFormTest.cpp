@@ -5,6 +5,7 @@
 #include "engine/ATResults.h"
 #include "model/BuildPositions.h"
 #include "model/Rounding.h"
+#include "skin/Fonts.h"
 #include "skin/TCoHButton.h"
 #include "skin/TCoHCheckBox.h"
 #include "skin/TCoHLabels.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -156,12 +158,90 @@ TEST_F(ChartFormTest, BothDrawsCirclesForTheFirstComparisonAndSquaresForTheSecon
     form->Chart()->ScrollLegend(100);
     EXPECT_GT(form->Chart()->LegendFirst(), 0);
     EXPECT_LT(form->Chart()->LegendFirst(), 26 + present);
-    // Fixed colours from list position 15 on; 0..14 keep the chart's own.
+    // The legend's arrows scroll it a page at a time, as far as it goes; the
+    // chart's height holds 30 rows.
+    QTest::mouseClick(form->Chart()->viewport(), Qt::LeftButton, {},
+                      form->Chart()->LegendArrow(false).center().toPoint());
+    EXPECT_EQ(form->Chart()->LegendFirst(), 0);
+    for (bool down : {true, false}) {
+        const QRectF arrow = form->Chart()->LegendArrow(down);
+        ASSERT_FALSE(arrow.isNull()) << down;
+        // Drawn where it is clicked, and not under the window's frame.
+        const QPoint centre = arrow.center().toPoint();
+        const QImage shown = form->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(form->Chart()->mapTo(form.get(), centre)), QColor(200, 200, 200)) << down;
+        QTest::mouseClick(form->Chart()->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(form->Chart()->LegendFirst(), down ? 26 + present - 30 : 0) << down;
+        EXPECT_TRUE(form->Chart()->LegendArrow(down).isNull()) << down;
+    }
+}
+
+// A colour channel (0..1) as light, without the screen's gamma.
+double Linear(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// The Lab difference of two colours (CIE 1976), about 2.3 where an eye just
+// tells them apart.
+double ColourDifference(const QColor& a, const QColor& b) {
+    const auto lab = [](const QColor& c) {
+        const double r = Linear(c.redF()), g = Linear(c.greenF()), b = Linear(c.blueF());
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// The contrast of two colours as a ratio of their lightness, 1 for equal.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ChartFormTest, EverySeriesOfAChartHasAColourOfItsOwn) {
+    Show();
+    // Only an archetype among the first eleven keeps one colour in both
+    // comparisons (list positions 15..25 and 41..51); markers tell those apart.
+    const auto twins = [](int a, int b) { return std::abs(a - b) == ChartGroupSize && std::min(a, b) >= 15; };
+    for (int selection : {0, BothSelections}) {
+        for (int view : {0, 1}) {
+            Choose(SelectionList, selection);
+            Choose(ViewType1List, view);
+            std::vector<int> shown;
+            for (int i = 0; i < ChartSeriesCount; ++i) {
+                if (Series(i)->isVisible()) shown.push_back(i);
+            }
+            ASSERT_GE(shown.size(), 9u);
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    if (twins(shown[a], shown[b])) continue;
+                    EXPECT_NE(Series(shown[a])->color().name().toStdString(),
+                              Series(shown[b])->color().name().toStdString())
+                        << selection << " " << view << ": " << shown[a] << " and " << shown[b];
+                }
+            }
+        }
+    }
+    // Positions 15..51 keep their named colours; the others are chosen to
+    // stand clearly apart from all of them and read on the gradient.
     EXPECT_EQ(Series(26)->color(), QColor(255, 0, 0));
     EXPECT_EQ(Series(15)->color(), QColor(255, 128, 192));
     EXPECT_EQ(Series(41)->color(), QColor(255, 128, 192));
-    EXPECT_EQ(Series(50)->color(), QColor(0, 128, 128));
-    EXPECT_NE(Series(0)->color(), Series(1)->color());
+    EXPECT_EQ(Series(33)->color(), QColor(0, 128, 128));
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 50}) {
+        for (int j = 0; j < ChartSeriesCount; ++j) {
+            if (j == i || twins(i, j)) continue;
+            EXPECT_GE(ColourDifference(Series(i)->color(), Series(j)->color()), 15) << i << " and " << j;
+        }
+        EXPECT_GE(Contrast(Series(i)->color(), form->Chart()->GradientEnd()), 3) << i;
+    }
 }
 
 TEST_F(ChartFormTest, ClickingASeriesTogglesItsLabelsInBothViews) {
@@ -170,13 +250,13 @@ TEST_F(ChartFormTest, ClickingASeriesTogglesItsLabelsInBothViews) {
     QApplication::processEvents();
     // Series 0 (Willpower Stalker) shows its labels on a click; series 11
     // (Invulnerability Brute) keeps them hidden.
-    EXPECT_FALSE(Series(0)->pointLabelsVisible());
+    EXPECT_FALSE(form->Chart()->LabelsShown(0));
     emit Series(0)->clicked(Series(0)->at(0));
-    EXPECT_TRUE(Series(0)->pointLabelsVisible());
+    EXPECT_TRUE(form->Chart()->LabelsShown(0));
     emit Series(11)->clicked(Series(11)->at(0));
-    EXPECT_FALSE(Series(11)->pointLabelsVisible());
+    EXPECT_FALSE(form->Chart()->LabelsShown(11));
     QTest::mouseClick(form->Chart()->viewport(), Qt::LeftButton, {}, OnLine(0));
-    EXPECT_FALSE(Series(0)->pointLabelsVisible());
+    EXPECT_FALSE(form->Chart()->LabelsShown(0));
 
     // In 3D the ribbons take the clicks, and group R loses its markers.
     QTest::mouseClick(form->Chart3DButton(), Qt::LeftButton);
@@ -195,7 +275,70 @@ TEST_F(ChartFormTest, ClickingASeriesTogglesItsLabelsInBothViews) {
     QTest::mouseClick(form->Chart3DButton(), Qt::LeftButton);
     EXPECT_FALSE(form->Chart()->Depth());
     EXPECT_FALSE(Series(25)->lightMarker().isNull());
-    EXPECT_TRUE(Series(front.Series)->pointLabelsVisible());
+    EXPECT_TRUE(form->Chart()->LabelsShown(front.Series));
+}
+
+// Every label that can be shown at once, in both comparisons, flat and in
+// 3D: no line, marker or ribbon of any series covers a label's text.
+TEST_F(ChartFormTest, ValueLabelsAreDrawnOverEverySeries) {
+    Show();
+    Choose(SelectionList, BothSelections);
+    Choose(ViewType2List, 0);
+    std::size_t labelled = 0;
+    for (int i = 0; i < ChartSeriesCount; ++i) {
+        if (!TogglesLabelsOnClick(i) || !Series(i)->isVisible()) continue;
+        form->Chart()->ToggleLabels(i);
+        ++labelled;
+    }
+    ASSERT_GE(labelled, 20u);
+    for (bool depth : {false, true}) {
+        form->Chart()->SetDepth(depth);
+        form->Chart()->viewport()->repaint();
+        const QImage chart = form->Chart()->Picture();
+        const std::vector<ChartView::ValueLabel> labels = form->Chart()->ValueLabels();
+        ASSERT_EQ(labels.size(), labelled * 5) << depth;
+        // The labels' text alone: where it is fully drawn, the chart shows it.
+        QImage text(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        text.fill(Qt::transparent);
+        {
+            QPainter painter(&text);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setFont(ProgramFont(8));
+            painter.setPen(Qt::white);
+            for (const ChartView::ValueLabel& label : labels) painter.drawText(label.Baseline, label.Text);
+        }
+        int drawn = 0, covered = 0;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (qAlpha(text.pixel(x, y)) < 255) continue;
+                ++drawn;
+                covered += chart.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        }
+        EXPECT_GT(drawn, 300) << depth;
+        EXPECT_EQ(covered, 0) << depth;
+    }
+}
+
+// The figures as they stand, however large, each over its own point, flat
+// and in 3D; a point without a figure has no label.
+TEST_F(ChartFormTest, ValueLabelsShowTheWholeFigureOverItsPoint) {
+    Show();
+    form->Chart()->ToggleLabels(0);
+    ChartFill fill;
+    fill.PointCount = 3;
+    fill.Series[0] = {true, "Large", 3, {12345.67, std::numeric_limits<double>::quiet_NaN(), 1234567.89}};
+    form->Chart()->Apply(fill);
+    for (bool depth : {false, true}) {
+        form->Chart()->SetDepth(depth);
+        form->Chart()->viewport()->repaint();
+        const std::vector<ChartView::ValueLabel> labels = form->Chart()->ValueLabels();
+        ASSERT_EQ(labels.size(), 2u) << depth;
+        EXPECT_EQ(labels[0].Text.toStdString(), "12345.67") << depth;
+        EXPECT_EQ(labels[1].Text.toStdString(), "1234567.89") << depth;
+        // The second label stands over the last point, right of the middle.
+        EXPECT_GT(labels[1].Baseline.x(), form->Chart()->width() / 2) << depth;
+    }
 }
 
 TEST_F(ChartFormTest, ClearAllInDamageViewUnticksOnlyTheDamageBoxesAndRebuildsOnce) {

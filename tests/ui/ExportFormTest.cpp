@@ -6,11 +6,14 @@
 #include "windows/ui/ArchetypeSelection.h"
 #include "windows/ui/TExportForm.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -77,6 +80,22 @@ TEST_F(ExportFormTest, TargetRecoloursThePreviewAndCopyUsesItsColourWord) {
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("[color:red]Settings:")));
     // The text itself keeps its plain tag.
     EXPECT_TRUE(Holds(exported.ExportText(), "[color]Settings:"));
+}
+
+TEST_F(ExportFormTest, WholeRowsOfCodeShowWithoutScrollingSideways) {
+    TExportForm& exported = Open();
+    QTextEdit* preview = exported.Preview();
+    const QString shown = preview->toPlainText();
+    ASSERT_TRUE(shown.contains(QStringLiteral("Psionic")));
+    // The text is laid out no wider than the view.
+    EXPECT_LE(preview->document()->size().width(), preview->viewport()->width());
+    // Every row of the results table stays on one line of the view.
+    for (QTextBlock block = preview->document()->begin(); block.isValid(); block = block.next())
+        if (block.text().contains(QStringLiteral("Average")) ||
+            block.text().startsWith(QStringLiteral("Blaster"))) {
+            preview->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
 }
 
 TEST_F(ExportFormTest, ResultsRebuildAndRenamingRefreshTheTextWhileShown) {

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -101,7 +103,24 @@ TEST_F(WindowMenuTest, AboutShowsItsTextsAndOkClosesIt) {
         ASSERT_NE(about, nullptr);
         EXPECT_TRUE(about->isVisible());
         QStringList texts;
-        for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue; // the picture
+            texts << label->text();
+            // Solid white bold lines on the black window: no pixel of a line is
+            // grey, as smoothed lines would be at their edges.
+            EXPECT_EQ(QFontInfo(label->font()).weight(), QFont::Bold) << label->text().toStdString();
+            const QImage drawn = label->grab().toImage();
+            int white = 0, grey = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const int level = qGray(drawn.pixel(x, y));
+                    white += level == 255;
+                    grey += level > 0 && level < 255;
+                }
+            }
+            EXPECT_GT(white, 50) << label->text().toStdString();
+            EXPECT_EQ(grey, 0) << label->text().toStdString();
+        }
         EXPECT_TRUE(texts.contains(QStringLiteral("City of Heroes & Villains")));
         EXPECT_TRUE(texts.contains(QStringLiteral("v4.3.0")));
         QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("AboutOK")), Qt::LeftButton);

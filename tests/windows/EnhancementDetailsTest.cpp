@@ -217,7 +217,10 @@ TEST_F(EnhancementDetailsTest, SetPieceTitlesLevelAndEarnedBonuses) {
     piece.Unique = true;
     piece.Defence = 0.5;
     ws->Comparisons[C].PlayerLevel = 33;
-    for (int k : {1, 2, 4}) hovered[k] = {ecDEFBUF, egIO, 0, NamedSet, k};
+    for (int k : {1, 2, 4}) {
+        Piece(NamedSet, k);
+        hovered[k] = {ecDEFBUF, egIO, 0, NamedSet, k};
+    }
     hovered[5] = {ecDEFBUF, egSO, 0};
 
     const EnhancementView slot = View({ecDEFBUF, egIO, 0, NamedSet, 2});
@@ -231,6 +234,15 @@ TEST_F(EnhancementDetailsTest, SetPieceTitlesLevelAndEarnedBonuses) {
     EXPECT_FALSE(slot.SetBonuses[5].Earned);
     EXPECT_FALSE(slot.SetBonuses[4].Visible || slot.SetBonuses[6].Visible);
     EXPECT_EQ(slot.ClientHeight, 16 * 5 + 88);
+
+    // Only the pieces that earn the set's bonuses count: an emptied slot keeps
+    // its last piece's set, and a piece the data leaves unused earns nothing.
+    hovered[4].Class = ecNone;
+    EXPECT_TRUE(View({ecDEFBUF, egIO, 0, NamedSet, 2}).SetBonuses[2].Earned);
+    EXPECT_FALSE(View({ecDEFBUF, egIO, 0, NamedSet, 2}).SetBonuses[3].Earned);
+    hovered[4].Class = ecDEFBUF;
+    ws->IOSets[C][NamedSet].Options[4].Used = false;
+    EXPECT_FALSE(View({ecDEFBUF, egIO, 0, NamedSet, 2}).SetBonuses[3].Earned);
 
     // The same piece as the tray's choice earns nothing.
     const EnhancementView tray = View({ecDEFBUF, egIO, 0, NamedSet, 2}, false);

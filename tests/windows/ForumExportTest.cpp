@@ -279,6 +279,58 @@ TEST_F(ForumExportTest, SupportSetsOfDifferentBuildsAreListedPerComparison) {
                         }));
 }
 
+// Why the copied text is not well-formed markup, or "" when it is: every tag
+// closed in the order opened, every colour tag with its colour word.
+std::string MarkupFault(const std::string& text) {
+    std::vector<std::string> open;
+    for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+        const std::size_t end = text.find(']', at);
+        if (end == std::string::npos) return "unclosed bracket at " + std::to_string(at);
+        const std::string tag = text.substr(at + 1, end - at - 1);
+        if (tag == "*") continue;
+        if (tag.starts_with("/")) {
+            if (open.empty() || open.back() != tag.substr(1)) return "[" + tag + "] closes nothing open";
+            open.pop_back();
+            continue;
+        }
+        const std::string name = tag.substr(0, tag.find_first_of("=:"));
+        if (name == "color" && (tag.size() <= 6 || tag[5] != ':')) return "[" + tag + "] without a colour";
+        if (name != "b" && name != "i" && name != "url" && name != "color" && name != "list" &&
+            name != "code")
+            return "unknown tag [" + tag + "]";
+        open.push_back(name);
+    }
+    return open.empty() ? "" : "[" + open.back() + "] left open";
+}
+
+TEST_F(ForumExportTest, EveryChoiceOfBoxesGivesWellFormedMarkup) {
+    enum Archetypes { None, One, All };
+    for (const Archetypes archetypes : {None, One, All}) {
+        for (const bool supportInUse : {false, true}) {
+            for (int boxes = 0; boxes < 16; ++boxes) {
+                options.Archetypes.fill(archetypes == All);
+                if (archetypes == One) options.Archetypes[Blaster] = true;
+                At(1, Controller, Primary, 1).Active = supportInUse;
+                options.Comparison1 = (boxes & 1) != 0;
+                options.Comparison2 = (boxes & 2) != 0;
+                options.Powers = (boxes & 4) != 0;
+                options.Ratios = (boxes & 8) != 0;
+                const ForumLines lines = Export();
+                EXPECT_EQ(MarkupFault(ForumClipboardText(lines, ftEuroCoH)), "")
+                    << "archetypes " << archetypes << ", support " << supportInUse << ", boxes " << boxes;
+                // With nothing listed the results still start a line of their own.
+                EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) {
+                                            return l.find("Powers and Enhancements") != std::string::npos &&
+                                                   l.find("Results") != std::string::npos;
+                                        }),
+                          0)
+                    << "boxes " << boxes;
+            }
+        }
+    }
+}
+
 TEST_F(ForumExportTest, PowersOffLeavesTwoEmptyLinesBeforeTheResults) {
     options.Powers = false;
     const ForumLines lines = Export();

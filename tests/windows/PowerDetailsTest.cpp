@@ -188,6 +188,30 @@ TEST_F(PowerDetailsTest, HeightLeavesOutTheRowsWithNothingShown) {
     EXPECT_EQ(View(pmUplift).Height(false), 72);
 }
 
+TEST_F(PowerDetailsTest, FirstHeadingsShowWithAnyRowTheyHead) {
+    // Each case fills one row below the first headings and none of the power row.
+    const struct {
+        const char* what;
+        int mode;
+        Variant variant;
+        double PowerRecord::*field;
+        PowerRow row;
+    } cases[] = {
+        {"accuracy of all powers", pmIOBonuses, SetBonus, &PowerRecord::AccuracyIncrease, prAllPowers},
+        {"recharge of all powers", pmBase, Base, &PowerRecord::RechargeIncrease, prAllPowers},
+        {"enemy recharge", pmEnhanced, ActiveBonus, &PowerRecord::VillainRecharge, prEnemy},
+    };
+    for (const auto& c : cases) {
+        V(Base) = V(SetBonus) = V(ActiveBonus) = BlankPower;
+        V(c.variant).*c.field = 0.06;
+        const PowerView view = View(c.mode);
+        EXPECT_TRUE(view.RowVisible[c.row]) << c.what;
+        EXPECT_FALSE(view.RowVisible[prPower]) << c.what;
+        EXPECT_TRUE(view.RowVisible[prHeader]) << c.what;
+        EXPECT_EQ(view.Height(false), 72 + 16 + 16) << c.what;
+    }
+}
+
 TEST(PowerWindowState, LockPinAndModesDecideWhatIsShown) {
     PowerWindowState s;
     EXPECT_FALSE(s.NextMode()); // nothing shown yet

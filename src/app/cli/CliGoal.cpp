@@ -4,7 +4,6 @@
 #include "model/Tables.h"
 #include "persistence/SlotList.h"
 
-#include <cstdio>
 #include <iostream>
 
 namespace vt::cli {
@@ -53,26 +52,11 @@ std::optional<AdviceGoal> GoalNamed(const std::string& type, const std::string& 
     return goal;
 }
 
-std::string GoalText(int entry, const AdviceGoal& goal) {
-    std::string text = std::string(ArchetypeLongNames[entry]) + ", " +
-                       std::string(DamageTypeNames[goal.Type == AverageType ? 0 : goal.Type + 1]);
-    if (goal.Level != AllLevels)
-        text += ", " + std::string(goal.Rank == AllRanks ? "all ranks" : RankNames[goal.Rank]) + " +" +
-                std::to_string(goal.Level);
-    return text;
-}
-
 std::string EnhancementText(const EnhSlotRecord& slot) {
     SlotList one{};
     one[1] = slot;
     const std::string text = FormatSlotList(one);
     return text.substr(0, text.find(','));
-}
-
-std::string Figure(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%+.2f", x);
-    return buffer;
 }
 
 } // namespace vt::cli

@@ -6,8 +6,10 @@
 #include "app/cli/CliStartup.h"
 #include "app/cli/CliVerbs.h"
 
+#include "advisor/AdviceTexts.h"
 #include "common/NoCase.h"
 #include "editor/BuildEditor.h"
+#include "editor/GridBoard.h"
 #include "editor/SelectionTray.h"
 #include "editor/SilentEditorView.h"
 #include "engine/RecalcQueue.h"
@@ -50,26 +52,32 @@ int GradeNamed(const std::string& name) {
     return egNone;
 }
 
+// "Switch on Fire Shield — switches off Temporary Invulnerability".
 std::string StepText(const PlanStep& step) {
-    std::string text = StepKindText(step.Change) + ' ' + PowerNames()[step.PowerIndex];
+    std::string text = StepKindText(step.Change) + ' ' + PowerCaption(step.PowerIndex);
     if (step.Change.Slot != 0) {
         text += ", slot " + std::to_string(step.Change.Slot);
         if (step.Change.Enhancement.Class != ecNone) text += ": " + EnhancementText(step.Change.Enhancement);
     }
+    const std::string effects = SideEffectText(step.SideEffects);
+    if (!effects.empty()) text += " \u2014 " + effects;
     return text;
 }
 
 void PrintTable(const Plan& plan, const PlanQuestion& q) {
-    std::cout << GoalText(q.Entry, q.Goal) << ": " << Figure(plan.Before).substr(1) << " -> "
-              << Figure(plan.After).substr(1) << " dps (" << Figure(plan.After - plan.Before) << "), average "
-              << Figure(plan.AverageBefore).substr(1) << " -> " << Figure(plan.AverageAfter).substr(1)
-              << '\n';
-    if (plan.Steps.empty()) std::cout << "No plan raises the goal\n";
+    std::cout << ArchetypeLongNames[q.Entry] << ", " << GoalText(q.Goal) << ": " << FigureText(plan.Before)
+              << " -> " << FigureText(plan.After) << " dps (" << FigureText(plan.After - plan.Before, true)
+              << ')';
+    if (!IsAverageGoal(q.Goal))
+        std::cout << ", average " << FigureText(plan.AverageBefore) << " -> "
+                  << FigureText(plan.AverageAfter);
+    std::cout << '\n';
+    if (plan.Steps.empty()) std::cout << "No plan raises " << GoalText(q.Goal) << '\n';
     int place = 0;
     for (const PlanStep& step : plan.Steps)
-        std::cout << ++place << ". " << Figure(step.After - step.Before) << " dps  " << StepText(step)
-                  << '\n';
-    std::cout << plan.Evaluations << " builds scored in " << Figure(plan.Seconds).substr(1) << " s; "
+        std::cout << ++place << ". " << FigureText(step.After - step.Before, true) << " dps  "
+                  << StepText(step) << '\n';
+    std::cout << plan.Evaluations << " builds scored in " << FigureText(plan.Seconds) << " s; "
               << plan.RestartsDone << " of " << q.Restarts << " searches ran to their end\n";
 }
 
@@ -98,6 +106,13 @@ void PrintJson(const Plan& plan, const PlanQuestion& q) {
         item["after"] = Number(step.After);
         item["gain"] = Number(step.After - step.Before);
         item["average_after"] = Number(step.AverageAfter);
+        item["side_effects"] = Json::array();
+        for (const SideEffect& effect : step.SideEffects)
+            item["side_effects"].push_back(Json{{"power_index", effect.PowerIndex},
+                                                {"power", PowerNames()[effect.PowerIndex]},
+                                                {"column", effect.Column},
+                                                {"position", effect.Position},
+                                                {"switched", effect.On ? "on" : "off"}});
         out["steps"].push_back(std::move(item));
     }
     out["before"] = Number(plan.Before);
@@ -165,10 +180,6 @@ int Run(const PlanArgs& args, const CliContext& context) {
     q.ShareSupport = run->Prefs.SharedSupport;
     if (q.Entry < 1 || q.Entry > ArchetypeCount) {
         std::cerr << "No archetype entry " << q.Entry << " (1.." << ArchetypeCount << ")\n";
-        return 2;
-    }
-    if (!GoalFits(q.Entry, q.Goal)) {
-        std::cerr << "Ranks and levels exist for the entries 1.." << MainArchetypeCount << " only\n";
         return 2;
     }
     PlanControl control;

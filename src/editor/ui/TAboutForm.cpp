@@ -29,10 +29,14 @@ TAboutForm::TAboutForm(PictureLibrary& library, QWidget* mainForm) : TCoHForm(ma
         QStringLiteral("v") + QString::fromLatin1(ProgramVersion.data(), ProgramVersion.size());
     const QString lines[] = {QStringLiteral("Dr. Halvek's"), QStringLiteral("Veltrane for"),
                              QStringLiteral("City of Heroes & Villains"), version};
+    // Smoothed, the bold face's strokes come out thin and grey at this size;
+    // unsmoothed they are the solid white bold lines the box is drawn with.
+    QFont lineFont = ProgramFont(8, true);
+    lineFont.setStyleStrategy(QFont::NoAntialias);
     int y = 32;
     for (const QString& line : lines) {
         auto* label = new QLabel(line, this);
-        label->setFont(ProgramFont(8, true));
+        label->setFont(lineFont);
         QPalette text = label->palette();
         text.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(text);

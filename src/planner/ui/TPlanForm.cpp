@@ -2,6 +2,8 @@
 
 #include "skin/QtText.h"
 
+#include "advisor/AdviceTexts.h"
+#include "editor/GridBoard.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
 #include "skin/TCoHButton.h"
@@ -36,7 +38,9 @@ QString Number(double x, const char* format) {
     return QString::fromLatin1(buffer);
 }
 
-double Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000; }
+double Now() {
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000;
+}
 
 // "Fill slot 3: Recharge SO", with the set piece's name for a set.
 QString StepText(const Workspace& ws, int c, const PlanStep& step) {
@@ -49,7 +53,9 @@ QString StepText(const Workspace& ws, int c, const PlanStep& step) {
     text += QStringLiteral(": ");
     if (e.Grade == egIO && e.SetIndex >= 1 && e.SetIndex <= IOSetCount) {
         const EnhSetRecord& set = ws.IOSets[c][e.SetIndex];
-        if (set.Valid && set.IsSet) return text + Q(set.Name) + QStringLiteral(" (") + Q(set.Options[e.Option].Option) + QLatin1Char(')');
+        if (set.Valid && set.IsSet)
+            return text + Q(set.Name) + QStringLiteral(" (") + Q(set.Options[e.Option].Option) +
+                   QLatin1Char(')');
     }
     const QString level = e.Level == 0 ? QString() : Number(e.Level, " %+d");
     return text + Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level;
@@ -65,7 +71,8 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
         const char* caption;
         const char* name;
         int width;
-    } places[] = {{"Damage :", "PlanDamageType", 110}, {"Rank :", "PlanRank", 100}, {"Level :", "PlanLevel", 70}};
+    } places[] = {
+        {"Damage :", "PlanDamageType", 110}, {"Rank :", "PlanRank", 100}, {"Level :", "PlanLevel", 70}};
     int left = 8;
     for (int i = 0; i < 3; ++i) {
         auto* caption = new TCoHText(QString::fromLatin1(places[i].caption), this);
@@ -82,7 +89,8 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
     for (std::string_view name : RankNames) lists_[1]->addItem(Q(name));
     lists_[2]->addItem(QStringLiteral("All levels"));
     for (int level = 0; level < LevelDiffCount; ++level) lists_[2]->addItem(QStringLiteral("+%1").arg(level));
-    for (QComboBox* list : lists_) connect(list, &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
+    for (QComboBox* list : lists_)
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
 
     auto* setsCaption = new TCoHText(QStringLiteral("Sets :"), this);
     setsCaption->move(8, 57);
@@ -131,7 +139,8 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
     steps_->header()->setStretchLastSection(false);
     const int widths[] = {30, 160, 0, 60, 70};
     for (int column = 0; column < 5; ++column) {
-        steps_->header()->setSectionResizeMode(column, column == 2 ? QHeaderView::Stretch : QHeaderView::Interactive);
+        steps_->header()->setSectionResizeMode(column,
+                                               column == 2 ? QHeaderView::Stretch : QHeaderView::Interactive);
         if (widths[column] > 0) steps_->setColumnWidth(column, widths[column]);
     }
 
@@ -187,15 +196,14 @@ void TPlanForm::ListChange() {
 
 bool TPlanForm::Current() const {
     const int c = question_.Comparison;
-    return c >= 1 && c < LoadBuffer && c == ws_.CurrentComparison && question_.Entry == ws_.CurrentArchetype &&
-           ws_.Build[c][question_.Entry] == from_;
+    return c >= 1 && c < LoadBuffer && c == ws_.CurrentComparison &&
+           question_.Entry == ws_.CurrentArchetype && ws_.Build[c][question_.Entry] == from_;
 }
 
 void TPlanForm::StartPlan() {
     if (worker_ || !input_) return;
     PlanInput input = input_();
     input.Question.Goal = Goal();
-    if (!GoalFits(input.Question.Entry, input.Question.Goal)) input.Question.Goal = AdviceGoal{Goal().Type};
     input.Question.Sets = static_cast<PlanSets>(sets_->currentIndex());
     input.Question.KeepPowers = keepPowers_->isChecked();
     question_ = input.Question;
@@ -208,7 +216,8 @@ void TPlanForm::StartPlan() {
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     best_->SetCaption(QString());
-    summary_->SetCaption(QStringLiteral("Planning ") + Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral("..."));
+    summary_->SetCaption(QStringLiteral("Planning ") + Q(ArchetypeLongNames[question_.Entry]) +
+                         QStringLiteral("..."));
     startedAt_ = Now();
     auto shared = std::make_shared<PlanInput>(std::move(input));
     PlanControl* control = control_.get();
@@ -229,7 +238,8 @@ void TPlanForm::Tick() {
     if (!control_) return;
     // Whichever ends first: the searches done or the time limit.
     const double byTime = (Now() - startedAt_) / std::max(0.001, question_.Seconds);
-    const double byWork = static_cast<double>(control_->RestartsDone.load()) / std::max(1, question_.Restarts);
+    const double byWork =
+        static_cast<double>(control_->RestartsDone.load()) / std::max(1, question_.Restarts);
     progress_->setValue(static_cast<int>(1000 * std::clamp(std::max(byTime, byWork), 0.0, 1.0)));
     best_->SetCaption(QStringLiteral("Best so far: ") + Number(control_->Best.load(), "%.2f") +
                       QStringLiteral(" dps, ") + QString::number(control_->Evaluations.load()) +
@@ -253,18 +263,16 @@ void TPlanForm::Finished() {
 
 void TPlanForm::Show() {
     const int c = question_.Comparison;
-    const AdviceGoal& g = question_.Goal;
-    QString goal = Q(DamageTypeNames[g.Type == AverageType ? 0 : g.Type + 1]);
-    if (g.Level != AllLevels)
-        goal += QStringLiteral(", ") + (g.Rank == AllRanks ? QStringLiteral("all ranks") : Q(RankNames[g.Rank])) +
-                QStringLiteral(" +%1").arg(g.Level);
+    const QString goal = Q(GoalText(question_.Goal));
     QString text = Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral(": ") + goal + QLatin1Char(' ') +
                    Number(plan_.Before, "%.2f") + QStringLiteral(" \u2192 ") + Number(plan_.After, "%.2f") +
-                   QStringLiteral(" dps (") + Number(plan_.After - plan_.Before, "%+.2f") + QStringLiteral(")");
-    if (question_.Goal.Type != AverageType || question_.Goal.Level != AllLevels)
-        text += QStringLiteral(", average ") + Number(plan_.AverageBefore, "%.2f") + QStringLiteral(" \u2192 ") +
-                Number(plan_.AverageAfter, "%.2f");
-    if (plan_.Steps.empty()) text = Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral(": no plan raises ") + goal;
+                   QStringLiteral(" dps (") + Number(plan_.After - plan_.Before, "%+.2f") +
+                   QStringLiteral(")");
+    if (!IsAverageGoal(question_.Goal))
+        text += QStringLiteral(", average ") + Number(plan_.AverageBefore, "%.2f") +
+                QStringLiteral(" \u2192 ") + Number(plan_.AverageAfter, "%.2f");
+    if (plan_.Steps.empty())
+        text = Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral(": no plan raises ") + goal;
     if (!plan_.Complete) text += QStringLiteral(" (cut short)");
     summary_->SetCaption(text);
     summary_->setToolTip(text);
@@ -273,8 +281,10 @@ void TPlanForm::Show() {
     for (const PlanStep& step : plan_.Steps) {
         auto* item = new QTreeWidgetItem(steps_);
         item->setText(0, QString::number(++place));
-        item->setText(1, Q(PowerNames()[step.PowerIndex]));
-        item->setText(2, StepText(ws_, c, step));
+        item->setText(1, Q(PowerCaption(step.PowerIndex)));
+        const std::string effects = SideEffectText(step.SideEffects);
+        item->setText(2, StepText(ws_, c, step) +
+                             (effects.empty() ? QString() : QStringLiteral(" \u2014 ") + Q(effects)));
         item->setText(3, Number(step.After - step.Before, "%+.2f"));
         item->setText(4, Number(step.After, "%.2f"));
         for (int column = 1; column <= 2; ++column) item->setToolTip(column, item->text(column));

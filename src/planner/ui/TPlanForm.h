@@ -102,7 +102,7 @@ class TPlanForm : public TToolForm {
     std::unique_ptr<PlanControl> control_;
     Plan computed_; // the worker's plan, read once it has finished
     Plan plan_;
-    PlanQuestion question_; // the question of the plan on screen or running
+    PlanQuestion question_;  // the question of the plan on screen or running
     EntryBuildTable from_{}; // the build it was planned from
     double startedAt_ = 0;
 };

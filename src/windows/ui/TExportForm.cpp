@@ -10,10 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <cmath>
+#include <vector>
 
 namespace vt {
 
@@ -51,6 +55,53 @@ QTextCharFormat CharFormatOf(const PreviewFormat& format) {
     chars.setFont(font);
     chars.setForeground(ColourOf(format.Colour));
     return chars;
+}
+
+// A row of code as the preview lays it out: its text and the indent before it.
+struct CodeRow {
+    QString Text;
+    QFont Font;
+    int Indent = 0;
+};
+
+double RowWidth(const CodeRow& row, double pointSize, const QPaintDevice* device) {
+    QFont font = row.Font;
+    font.setPointSizeF(pointSize);
+    return row.Indent + QFontMetricsF(font, device).horizontalAdvance(row.Text);
+}
+
+// The size of the code's face at which its widest row fits in `available`
+// pixels: the text size when it fits as it is, else the largest quarter point
+// below that fits.
+double FittedCodeSize(const std::vector<PreviewStep>& steps, double available, const QPaintDevice* device) {
+    CodeRow widest, row;
+    double widestWidth = 0;
+    int indent = 0;
+    const auto endRow = [&] {
+        if (!row.Text.isEmpty()) {
+            const double width = RowWidth(row, PreviewTextSize, device);
+            if (width > widestWidth) {
+                widest = row;
+                widestWidth = width;
+            }
+        }
+        row = {};
+    };
+    for (const PreviewStep& step : steps) {
+        if (step.What == PreviewStep::FirstIndent) indent = step.Indent;
+        if (step.What == PreviewStep::Break) endRow();
+        if (step.What != PreviewStep::Insert || !step.Format.Code) continue;
+        if (row.Text.isEmpty()) row = {QString(), CharFormatOf(step.Format).font(), indent};
+        row.Text += QString::fromStdString(step.Text);
+    }
+    endRow();
+    if (widestWidth <= available) return PreviewTextSize;
+    constexpr double Step = 0.25;
+    double size =
+        std::floor(PreviewTextSize * (available - widest.Indent) / (widestWidth - widest.Indent) / Step) *
+        Step;
+    while (size > Step && RowWidth(widest, size, device) > available) size -= Step;
+    return size;
 }
 
 void MakeWhite(QWidget* widget) {
@@ -145,19 +196,30 @@ void TExportForm::RefreshForumView() {
     preview_->setUpdatesEnabled(false);
     preview_->clear();
     QTextCursor cursor(preview_->document());
+    const std::vector<PreviewStep> steps = ForumPreview(exportText_, target);
+    // Code keeps its columns, so its rows never wrap; its face is made
+    // smaller instead, so that a whole row shows, also beside a scroll bar.
+    const double available = preview_->width() - 2 * preview_->frameWidth() -
+                             preview_->verticalScrollBar()->sizeHint().width() -
+                             2 * preview_->document()->documentMargin() - 1;
+    const double codeSize = FittedCodeSize(steps, available, preview_->viewport());
     // One edit: the view lays the text out once, not after every piece.
     cursor.beginEditBlock();
-    for (const PreviewStep& step : ForumPreview(exportText_, target)) {
+    for (const PreviewStep& step : steps) {
         switch (step.What) {
-        case PreviewStep::Insert:
-            if (step.Format.Face == PreviewFace::Mono) {
-                // Code keeps its columns: its lines scroll rather than wrap.
+        case PreviewStep::Insert: {
+            QTextCharFormat chars = CharFormatOf(step.Format);
+            if (step.Format.Code) {
                 QTextBlockFormat paragraph = cursor.blockFormat();
                 paragraph.setNonBreakableLines(true);
                 cursor.setBlockFormat(paragraph);
+                QFont font = chars.font();
+                font.setPointSizeF(codeSize);
+                chars.setFont(font);
             }
-            cursor.insertText(QString::fromStdString(step.Text), CharFormatOf(step.Format));
+            cursor.insertText(QString::fromStdString(step.Text), chars);
             break;
+        }
         case PreviewStep::Break: {
             // A new paragraph keeps the indent; whether it wraps is its text's.
             QTextBlockFormat next = cursor.blockFormat();

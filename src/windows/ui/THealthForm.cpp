@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -53,6 +54,35 @@ class HealthCellPainter : public QStyledItemDelegate {
     std::function<int()> playerLevel_;
 };
 
+// A grid that scrolls by whole rows. The table view's own scrolling by rows
+// aligns the last row with the bottom at the end of the range (when it
+// scrolls and whenever it lays itself out again), which cuts the top row in a
+// view that does not hold a whole number of rows; here the top row is whole
+// there too, with the space below the last row left empty.
+class WholeRowGrid : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableWidget::scrollContentsBy(dx, dy);
+        TopRowWhole();
+    }
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        TopRowWhole();
+    }
+
+  private:
+    void TopRowWhole() {
+        QHeaderView* rows = verticalHeader();
+        const int top = verticalScrollBar()->value();
+        if (top >= rows->count() || rows->offset() == rows->sectionPosition(top)) return;
+        rows->setOffsetToSectionPosition(top);
+        viewport()->update();
+    }
+};
+
 } // namespace
 
 THealthForm::THealthForm(Workspace& ws, QWidget* mainForm)
@@ -69,7 +99,7 @@ THealthForm::THealthForm(Workspace& ws, QWidget* mainForm)
     maxHealthCap_->setGeometry(MaxHealthCapRect);
     connect(maxHealthCap_, &QCheckBox::clicked, this, [this] { UpdateHealthWindow(); });
 
-    grid_ = new QTableWidget(MaxPlayerLevel, HealthGridColumns, this);
+    grid_ = new WholeRowGrid(MaxPlayerLevel, HealthGridColumns, this);
     grid_->setObjectName(QStringLiteral("HealthGrid"));
     grid_->setGeometry(GridRect);
     grid_->setFont(ProgramFont());
@@ -80,6 +110,8 @@ THealthForm::THealthForm(Workspace& ws, QWidget* mainForm)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Whole rows, so that no data row is ever half hidden under the headings.
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(HealthRowHeight);

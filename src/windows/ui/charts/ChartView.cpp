@@ -3,7 +3,6 @@
 #include "skin/QtText.h"
 
 #include "skin/Fonts.h"
-#include "windows/ChartLegend.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -32,7 +31,6 @@ const QColor BackWallColour(255, 255, 255, 14);
 const QColor SideWallColour(255, 255, 255, 24);
 const QColor WallEdgeColour(180, 180, 200, 170);
 
-constexpr int FirstFixedColour = 15; // 0..14 keep the chart's own colours
 constexpr double PointMargin = 0.25; // of a step, left of the first and right of the last point
 constexpr int SquareReach = 2;       // marker sizes from the centre to the edge
 constexpr int CircleReach = 3;
@@ -42,21 +40,47 @@ constexpr int LegendPixels = 10;
 constexpr int LegendRowHeight = 13;
 constexpr int LegendGap = 6; // between the marker and the title, and at the edges
 constexpr int ChartMargin = 6;
+// The legend's scroll marks: half their width, their height, their distance
+// from the rows, and how far beside them a click still counts.
+constexpr int ArrowReach = 4;
+constexpr int ArrowHeight = 4;
+constexpr int ArrowGap = 3;
+constexpr int ArrowSlack = 4;
+const QColor ArrowColour(200, 200, 200);
 constexpr int WheelStep = 120; // one notch of the wheel
 constexpr int WheelRows = 3;
 
 // By list position in group C (26..51); positions 15..25 of group R share the
-// colours of 41..51.
+// colours of 41..51, so an archetype of the first eleven keeps its colour in
+// both comparisons. Position 50 (and 24 with it) is jade rather than a second
+// teal, which position 33 already draws.
 const QColor GroupColours[ChartGroupSize] = {
     {255, 0, 0},     {0, 128, 0},     {255, 255, 0}, {0, 0, 255},     {255, 255, 255}, {128, 128, 128},
     {255, 0, 255},   {0, 128, 128},   {0, 0, 128},   {128, 0, 0},     {0, 255, 0},     {128, 128, 0},
     {128, 0, 128},   {0, 255, 255},   {0, 0, 0},     {255, 128, 192}, {255, 128, 255}, {255, 128, 128},
     {128, 255, 128}, {64, 0, 128},    {0, 128, 192}, {255, 0, 128},   {0, 128, 255},   {0, 64, 0},
-    {0, 128, 128},   {128, 128, 192},
+    {0, 192, 160},   {128, 128, 192},
 };
 
+// Positions 0..14 of group R: each at least a clear step (CIEDE2000 above 15)
+// from every other colour of the chart and light enough to read on the dark
+// end of the gradient as well as on its blue or red end.
+constexpr int OwnColourCount = 15;
+const QColor OwnColours[OwnColourCount] = {
+    {255, 160, 0},   {160, 160, 128}, {0, 192, 255},   {160, 192, 255}, {255, 192, 160},
+    {160, 128, 96},  {192, 255, 224}, {192, 160, 160}, {160, 192, 32},  {192, 160, 0},
+    {160, 192, 192}, {255, 255, 192}, {255, 224, 255}, {255, 128, 64},  {96, 160, 96},
+};
+
+QColor SeriesColour(int series) {
+    if (InGroupC(series)) return GroupColours[series - ChartGroupSize];
+    return series < OwnColourCount ? OwnColours[series] : GroupColours[series];
+}
+
+// The value as it stands: the figures are rounded to two decimals, and
+// fifteen significant digits give each back without cutting a large one.
 QString ValueText(double value) {
-    return QString::number(value);
+    return QString::number(value, 'g', 15);
 }
 
 int MarkerReach(int series) {
@@ -122,14 +146,9 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
 void ChartView::MakeSeries() {
     for (int i = 0; i < ChartSeriesCount; ++i) {
         auto* series = new QLineSeries;
-        series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        series->setPointLabelsColor(Qt::white);
-        series->setPointLabelsFont(ProgramFont(8));
-        series->setPointLabelsClipping(false);
-        // The chart gives each series it takes its next default colour.
         chart()->addSeries(series);
-        if (i >= FirstFixedColour) series->setColor(GroupColours[InGroupC(i) ? i - ChartGroupSize : i]);
-        colours_[i] = series->color();
+        colours_[i] = SeriesColour(i);
+        series->setColor(colours_[i]);
         series->setVisible(false);
         series_[i] = series;
         ApplyLook(i);
@@ -199,7 +218,9 @@ void ChartView::ApplyLegend() {
 }
 
 int ChartView::LegendRowsThatFit() const {
-    return std::max(height() - 2 * ChartMargin, 0) / LegendRowHeight;
+    // With room for the scroll marks above and below.
+    const int room = height() - 2 * ChartMargin - 2 * (ArrowGap + ArrowHeight);
+    return std::max(room, 0) / LegendRowHeight;
 }
 
 void ChartView::ScrollLegend(int rows) {
@@ -208,19 +229,56 @@ void ChartView::ScrollLegend(int rows) {
     viewport()->update();
 }
 
+ChartView::LegendPlace ChartView::LegendLayout() const {
+    LegendPlace place;
+    place.Rows = LegendRowsInView(static_cast<int>(legend_.size()), LegendRowsThatFit(), legendFirst_);
+    place.Left = width() - ChartMargin - legendWidth_ + LegendGap;
+    place.Top = (height() - place.Rows.Count * LegendRowHeight) / 2;
+    // The marks that more entries lie above or below, with room around them
+    // for a click.
+    const double middle = width() - ChartMargin - legendWidth_ / 2;
+    const double bottom = place.Top + place.Rows.Count * LegendRowHeight;
+    if (place.Rows.First > 0)
+        place.Up =
+            QRectF(middle - ArrowReach, place.Top - ArrowGap - ArrowHeight, 2 * ArrowReach, ArrowHeight);
+    if (place.Rows.First + place.Rows.Count < static_cast<int>(legend_.size()))
+        place.Down = QRectF(middle - ArrowReach, bottom + ArrowGap, 2 * ArrowReach, ArrowHeight);
+    return place;
+}
+
+QRectF ChartView::LegendArrow(bool down) const {
+    const LegendPlace place = LegendLayout();
+    return down ? place.Down : place.Up;
+}
+
+bool ChartView::ClickLegendArrow(QPointF at) {
+    const LegendPlace place = LegendLayout();
+    const auto hit = [at](const QRectF& arrow) {
+        return !arrow.isNull() &&
+               arrow.adjusted(-ArrowSlack, -ArrowSlack, ArrowSlack, ArrowSlack).contains(at);
+    };
+    if (hit(place.Up)) {
+        ScrollLegend(-place.Rows.Count);
+        return true;
+    }
+    if (hit(place.Down)) {
+        ScrollLegend(place.Rows.Count);
+        return true;
+    }
+    return false;
+}
+
 void ChartView::PaintLegend(QPainter& painter) const {
-    const LegendRows rows =
-        LegendRowsInView(static_cast<int>(legend_.size()), LegendRowsThatFit(), legendFirst_);
-    if (rows.Count == 0) return;
+    const LegendPlace place = LegendLayout();
+    if (place.Rows.Count == 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(PictureFont(LegendPixels));
-    const int left = width() - ChartMargin - legendWidth_ + LegendGap;
-    const int top = (height() - rows.Count * LegendRowHeight) / 2;
     const int ascent = painter.fontMetrics().ascent();
-    for (int row = 0; row < rows.Count; ++row) {
-        const int series = legend_[static_cast<std::size_t>(rows.First + row)];
-        const QPointF centre(left + CircleReach + 0.5, top + row * LegendRowHeight + LegendRowHeight / 2.0);
+    for (int row = 0; row < place.Rows.Count; ++row) {
+        const int series = legend_[static_cast<std::size_t>(place.Rows.First + row)];
+        const QPointF centre(place.Left + CircleReach + 0.5,
+                             place.Top + row * LegendRowHeight + LegendRowHeight / 2.0);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colours_[series]);
         const int reach = MarkerReach(series);
@@ -229,22 +287,18 @@ void ChartView::PaintLegend(QPainter& painter) const {
         else
             painter.drawRect(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1));
         painter.setPen(Qt::white);
-        painter.drawText(QPointF(left + 2 * CircleReach + 1 + LegendGap, centre.y() + ascent / 2.0 - 1),
+        painter.drawText(QPointF(place.Left + 2 * CircleReach + 1 + LegendGap, centre.y() + ascent / 2.0 - 1),
                          series_[series]->name());
     }
-    // Marks that more entries lie above or below.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(200, 200, 200));
-    const double middle = width() - ChartMargin - legendWidth_ / 2.0;
-    if (rows.First > 0) {
-        const double y = top - 3;
-        painter.drawPolygon(
-            QPolygonF({QPointF(middle - 4, y), QPointF(middle + 4, y), QPointF(middle, y - 4)}));
+    painter.setBrush(ArrowColour);
+    if (!place.Up.isNull()) {
+        const QRectF& r = place.Up;
+        painter.drawPolygon(QPolygonF({r.bottomLeft(), r.bottomRight(), QPointF(r.center().x(), r.top())}));
     }
-    if (rows.First + rows.Count < static_cast<int>(legend_.size())) {
-        const double y = top + rows.Count * LegendRowHeight + 3;
-        painter.drawPolygon(
-            QPolygonF({QPointF(middle - 4, y), QPointF(middle + 4, y), QPointF(middle, y + 4)}));
+    if (!place.Down.isNull()) {
+        const QRectF& r = place.Down;
+        painter.drawPolygon(QPolygonF({r.topLeft(), r.topRight(), QPointF(r.center().x(), r.bottom())}));
     }
     painter.restore();
 }
@@ -276,9 +330,8 @@ void ChartView::ApplyValueRange() {
 
 void ChartView::ApplyLook(int i) {
     QLineSeries* series = series_[i];
-    // In 3D the ribbons stand in for the line, its markers and its labels.
+    // In 3D the ribbons stand in for the line and its markers.
     series->setOpacity(depth_ ? 0 : 1);
-    series->setPointLabelsVisible(labels_[i] && !depth_);
     series->setMarkerSize(2 * MarkerReach(i) + 1);
     series->setLightMarker(depth_ ? QImage() : MarkerPicture(i, colours_[i]));
 }
@@ -322,8 +375,6 @@ void ChartView::SetGradientEnd(const QColor& colour) {
 
 void ChartView::ToggleLabels(int series) {
     labels_[series] = !labels_[series];
-    ApplyLook(series);
-    // Labels reach past the series' own area, which is all the chart repaints.
     viewport()->update();
 }
 
@@ -405,29 +456,64 @@ std::vector<Ribbon> ChartView::PaintDepth(QPainter& painter) const {
             for (const DepthPoint& p : ribbon.Edge) painter.drawEllipse(At(p), CircleReach, CircleReach);
         }
     }
-    // Value labels last, so that no ribbon covers them.
-    painter.setFont(ProgramFont(8));
-    painter.setPen(Qt::white);
-    for (const Ribbon& ribbon : ribbons) {
-        if (!labels_[ribbon.Series]) continue;
-        const ChartSeriesFill& series = shown_.Series[ribbon.Series];
-        for (std::size_t p = 0; p < ribbon.Edge.size(); ++p) {
-            const QString text = ValueText(series.Values[p]);
-            const QPointF at = At(ribbon.Edge[p]);
-            const int width = painter.fontMetrics().horizontalAdvance(text);
-            painter.drawText(QPointF(at.x() - width / 2.0, at.y() - LabelLift), text);
-        }
-    }
     painter.restore();
     return ribbons;
+}
+
+std::vector<ChartView::ValueLabel> ChartView::LabelsAt(const std::vector<Ribbon>& ribbons) const {
+    const QFontMetrics metrics(ProgramFont(8));
+    std::vector<ValueLabel> labels;
+    const auto add = [&](double value, QPointF at) {
+        const QString text = ValueText(value);
+        labels.push_back({text, QPointF(at.x() - metrics.horizontalAdvance(text) / 2.0, at.y() - LabelLift)});
+    };
+    if (depth_) {
+        // A ribbon's edge holds the series' finite values only.
+        for (const Ribbon& ribbon : ribbons) {
+            if (!labels_[ribbon.Series]) continue;
+            const ChartSeriesFill& series = shown_.Series[ribbon.Series];
+            std::size_t edge = 0;
+            for (int p = 0; p < series.PointCount && edge < ribbon.Edge.size(); ++p) {
+                if (std::isfinite(series.Values[p])) add(series.Values[p], At(ribbon.Edge[edge++]));
+            }
+        }
+        return labels;
+    }
+    for (int i = 0; i < ChartSeriesCount; ++i) {
+        const ChartSeriesFill& series = shown_.Series[i];
+        if (!labels_[i] || !series.Visible) continue;
+        for (int p = 0; p < series.PointCount; ++p) {
+            if (std::isfinite(series.Values[p])) add(series.Values[p], ValuePlace(p, series.Values[p]));
+        }
+    }
+    return labels;
+}
+
+std::vector<ChartView::ValueLabel> ChartView::ValueLabels() const {
+    return LabelsAt(ribbons_);
+}
+
+void ChartView::PaintLabels(QPainter& painter, const std::vector<Ribbon>& ribbons) const {
+    painter.save();
+    painter.setFont(ProgramFont(8));
+    painter.setPen(Qt::white);
+    for (const ValueLabel& label : LabelsAt(ribbons)) painter.drawText(label.Baseline, label.Text);
+    painter.restore();
+}
+
+void ChartView::PaintOver(QPainter& painter, std::vector<Ribbon>& ribbons) const {
+    if (depth_) ribbons = PaintDepth(painter);
+    PaintLegend(painter);
+    // The labels go over every line, marker, ribbon and the legend, so that none covers them.
+    PaintLabels(painter, ribbons);
 }
 
 void ChartView::PaintChart(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())),
                     mapToScene(viewport()->rect()).boundingRect());
-    if (depth_) PaintDepth(painter);
-    PaintLegend(painter);
+    std::vector<Ribbon> ribbons;
+    PaintOver(painter, ribbons);
 }
 
 QImage ChartView::Picture(qreal scale) const {
@@ -462,8 +548,7 @@ void ChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
     QPainter painter(viewport());
     // Where the ribbons were drawn is where clicks find them.
-    if (depth_) ribbons_ = PaintDepth(painter);
-    PaintLegend(painter);
+    PaintOver(painter, ribbons_);
     if (AfterDraw) AfterDraw(painter);
 }
 
@@ -484,6 +569,10 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && ClickLegendArrow(event->position())) {
+        event->accept();
+        return;
+    }
     if (depth_ && event->button() == Qt::LeftButton) {
         const QPointF at = event->position();
         const int series = RibbonAt(ribbons_, {at.x(), at.y()});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "windows/ChartDepth.h"
+#include "windows/ChartLegend.h"
 #include "windows/ChartSeries.h"
 
 #include <QChartView>
@@ -48,8 +49,22 @@ class ChartView : public QChartView {
     const std::vector<int>& Legend() const { return legend_; }
     int LegendFirst() const { return legendFirst_; }
     void ScrollLegend(int rows);
+    // The mark drawn above or below the legend when it has more entries
+    // that way; a click on it scrolls the legend by the rows in view. Null
+    // when the legend has no more entries that way.
+    QRectF LegendArrow(bool down) const;
     // Where a series' ribbon lies in the 3D view, for the shown series.
     const std::vector<Ribbon>& Ribbons() const { return ribbons_; }
+
+    // A value label as drawn: its text and the start of its baseline in the
+    // view, in the font of the chart's axis labels.
+    struct ValueLabel {
+        QString Text;
+        QPointF Baseline;
+    };
+    // The labels shown, drawn over every line, marker and ribbon; in the
+    // 3D view where the last paint laid the ribbons.
+    std::vector<ValueLabel> ValueLabels() const;
 
     // The chart as a picture: at its own size times scale, without the
     // window's frame over it.
@@ -79,7 +94,20 @@ class ChartView : public QChartView {
     void ApplyValueRange();
     void ApplyLegend();
     int LegendRowsThatFit() const;
+    struct LegendPlace {
+        LegendRows Rows;
+        int Left = 0;
+        int Top = 0;
+        QRectF Up, Down; // the scroll marks; null when there is nothing that way
+    };
+    LegendPlace LegendLayout() const;
+    bool ClickLegendArrow(QPointF at);
     void PaintLegend(QPainter& painter) const;
+    std::vector<ValueLabel> LabelsAt(const std::vector<Ribbon>& ribbons) const;
+    void PaintLabels(QPainter& painter, const std::vector<Ribbon>& ribbons) const;
+    // What the view draws over the chart's own items: the 3D view (giving
+    // its ribbons), the value labels and the legend.
+    void PaintOver(QPainter& painter, std::vector<Ribbon>& ribbons) const;
     void ApplyLook(int series);
     void LayDepth();
     void PaintChart(QPainter& painter) const;
