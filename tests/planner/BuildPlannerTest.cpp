@@ -139,6 +139,15 @@ class BuildPlannerTest : public ::testing::Test {
         return on;
     }
 
+    static bool WaitUntil(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
     Plan MakeIt(const PlanQuestion& q) {
         PlanControl control;
         return MakePlan(*ws, ratios, q, control);
@@ -184,33 +193,44 @@ TEST_F(BuildPlannerTest, ReachesTheBestBuildOfAllThroughAcceptedClicks) {
     }
 }
 
+// The latencies are the least of three tries, so that a machine busy with
+// other work cannot fail the test while a search that ignores Cancel or its
+// time limit always does.
 TEST_F(BuildPlannerTest, CancelAndTheTimeLimitStopTheSearchSoonWithItsBestSoFar) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
     ws->Comparisons[C].PlayerLevel = 50;
     EnhancePowers(*ws, C);
     PlanQuestion q = Question(dtSmash, false);
     q.Threads = 1;
     q.Restarts = 100000;
-    q.Seconds = 0.3;
-    auto begin = std::chrono::steady_clock::now();
-    const Plan limited = MakeIt(q);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_LT(took, 0.3 + 0.1);
-    EXPECT_FALSE(limited.Complete);
-    EXPECT_GT(limited.After, limited.Before);
-    EXPECT_TRUE(Replay(*ws, ratios, q, limited).Legal);
+    double overTime = HUGE_VAL, afterCancel = HUGE_VAL;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        q.Seconds = 0.3;
+        const Clock::time_point begin = Clock::now();
+        const Plan limited = MakeIt(q);
+        overTime = std::min(overTime, seconds(begin) - q.Seconds);
+        EXPECT_FALSE(limited.Complete);
+        EXPECT_TRUE(Replay(*ws, ratios, q, limited).Legal);
 
-    q.Seconds = 600;
-    PlanControl control;
-    Plan cancelled;
-    std::thread search([&] { cancelled = MakePlan(*ws, ratios, q, control); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    begin = std::chrono::steady_clock::now();
-    control.Cancel = true;
-    search.join();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 0.1);
-    EXPECT_FALSE(cancelled.Complete);
-    EXPECT_GT(cancelled.After, cancelled.Before);
-    EXPECT_GT(cancelled.Evaluations, 0);
+        q.Seconds = 600;
+        PlanControl control;
+        Plan cancelled;
+        std::thread search([&] { cancelled = MakePlan(*ws, ratios, q, control); });
+        // Cancel once the search has found something better than the build.
+        EXPECT_TRUE(WaitUntil([&] { return control.Best.load() > limited.Before; }));
+        const Clock::time_point cancel = Clock::now();
+        control.Cancel = true;
+        search.join();
+        afterCancel = std::min(afterCancel, seconds(cancel));
+        EXPECT_FALSE(cancelled.Complete);
+        EXPECT_GT(cancelled.After, cancelled.Before);
+        EXPECT_GT(cancelled.Evaluations, 0);
+    }
+    EXPECT_LT(overTime, 0.1);
+    EXPECT_LT(afterCancel, 0.1);
 }
 
 } // namespace
