@@ -28,9 +28,11 @@ foreach(module veltrane-charts veltrane-network)
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${VELTRANE_PROGRAM_DIR})
 
-# The installed version, which the Updater reads and rewrites.
+# The installed version, which the Updater reads and rewrites, with the update
+# sequence of this release: a fresh installation refuses older descriptions
+# from the start.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/install/install.cohini
-     CONTENT "[Uninstall]\nDisplayVersion=${PROJECT_VERSION}\n" @ONLY)
+     CONTENT "[Uninstall]\nDisplayVersion=${PROJECT_VERSION}\nUpdate Sequence=${VELTRANE_RELEASE_SEQUENCE}\n" @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/install/install.cohini DESTINATION ${VELTRANE_PROGRAM_DIR})
 
 # The launchers are relative links, so a copied or moved prefix keeps working;

@@ -168,7 +168,9 @@ def unscaled(record, *keys):
 def toggle(description, accepts, *parts, **keys):
     keys.setdefault("Recharge", 4)
     keys.setdefault("Activation", 1.17)
-    return power(description, accepts, *parts, **keys)
+    record = power(description, accepts, *parts, **keys)
+    record["toggle"] = True
+    return record
 
 
 def passive(description, accepts, *parts, **keys):
@@ -233,33 +235,66 @@ def fiery_aura():
     }
 
 
+# Issue 13 revised Invulnerability; what it did not touch held from Issue 11 to
+# the later data.
+INV_TRAIL = ("Issue 13 (December 2008), the one revision of the set the 2011 guide INV13 names, changed "
+             "Resist Physical Damage, Resist Elements, Resist Energies, Unyielding, Invincibility and Tough "
+             "Hide's resistance to defence debuffs only; the later issues up to 2012 were not read one by one.")
+INV_BEFORE_13 = changed(["INV13", "GD1"], "Tanker 7.5 %, Scrapper and Brute 5.625 %: the value before Issue 13 "
+                                          "raised it to 10 % (Tanker; the later data give 10 %).")
+INV_UNYIELDING = unchanged(["GD1", "INV13"], INV_TRAIL, "Resistance to all but Psionic 10 % Tanker, 7.5 % "
+                                                        "Scrapper and Brute.")
+INV_UNYIELDING_PENALTY = changed(["INV13"], "A -5 % defence penalty, the same for every archetype and not "
+                                            "enhanceable, until Issue 13 removed it (the later data have none).")
+INV_TEMPORARY = unchanged(["GD1", "INV13"], INV_TRAIL, "Smashing and Lethal 30 % Tanker, 22.5 % Scrapper and "
+                                                       "Brute (three times the class's melee resistance table); "
+                                                       "Psionic only in player-versus-player zones.")
+DULL_PAIN_TIMES = era(["DP", "GD1"], "Duration 120 s, recharge 360 s: the forum guide, revised after the buff "
+                                     "that followed enhancement diversification; it slots single-origin "
+                                     "enhancements only, which points to a date before inventions (Issue 9, "
+                                     "2007), but the post itself is undated. The later data agree.")
+DULL_PAIN_HEAL = unchanged(["GD1", "DP"], INV_TRAIL, "Heals 40 % and raises maximum hit points by 40 % for the "
+                                                     "duration, half of it enhanceable; activation 0.73 s.")
+INV_TOUGH_HIDE = unchanged(["GD1", "INV13"], INV_TRAIL,
+                           "Defence 5 % Tanker, 3.75 % Scrapper and Brute to Smashing, Lethal, Fire, Cold, Energy "
+                           "and Negative Energy; none to Psionic and no positional defence.")
+INV_UNSTOPPABLE = unchanged(["GD1", "INV13"], INV_TRAIL,
+                            "Resistance to all but Psionic 70 % Tanker, 52.5 % Scrapper and Brute, none to "
+                            "Psionic, for 180 s; recharge 1000 s, activation 3.1 s.")
+
+
 def invulnerability():
     return {
         "Resist Physical Damage": passive("Auto: +Resistance to Smashing and Lethal.", "DAMRES",
-                                          res("SL", 5.625)),
+                                          res("SL", INV_BEFORE_13(5.625))),
         "Temporary Invulnerability": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
-                                            res("SL", 22.5)),
+                                            res("SL", INV_TEMPORARY(22.5))),
         "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
-                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
-                           Recharge=360, Activation=1.17),
-        "Resist Elements": passive("Auto: +Resistance to Fire and Cold.", "DAMRES", res("FC", 5.625)),
+                           "HEAL RECRED", Heal=DULL_PAIN_HEAL(40), Health=DULL_PAIN_HEAL(40),
+                           Health_Enhanceable=DULL_PAIN_HEAL(20), Duration=DULL_PAIN_TIMES(120),
+                           Recharge=DULL_PAIN_TIMES(360), Activation=DULL_PAIN_HEAL(0.73)),
+        "Resist Elements": passive("Auto: +Resistance to Fire and Cold.", "DAMRES",
+                                   res("FC", INV_BEFORE_13(5.625))),
         # The defence penalty is the same for every archetype.
         "Unyielding": unscaled(toggle("Toggle: +Resistance to all but Psionic damage and protection from "
                                       "most status effects, at the cost of some Defence.", "DAMRES",
-                                      res(ALL_BUT_PSI, 7.5), dall(-5), Defence_Enhanceable=0),
+                                      res(ALL_BUT_PSI, INV_UNYIELDING(7.5)), dall(INV_UNYIELDING_PENALTY(-5)),
+                                      Defence_Enhanceable=0),
                                *dall(-5)),
         "Resist Energies": passive("Auto: +Resistance to Energy and Negative Energy.", "DAMRES",
-                                   res("EN", 5.625)),
+                                   res("EN", INV_BEFORE_13(5.625))),
         # The first foe in range gives the larger share, each further foe less.
         # The file says this as a base defence (the first foe: a fight always
         # has one) plus a defence for every foe counted up to the cap.
         "Invincibility": toggle("Toggle: +Defence for the first foe in melee range and less for each "
                                 "further foe, up to ten foes.", "DEFBUF", dfn(ALL_BUT_PSI_DEF, 3),
                                 dpv(ALL_BUT_PSI_DEF, 0.75), DPV=1, Cap=10),
-        "Tough Hide": passive("Auto: +Defence to all damage types.", "DEFBUF", dall(3.75)),
-        "Unstoppable": power("Click: massive +Resistance for three minutes; afterwards you are left without "
-                             "Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 67.5), res("P", 33.75),
-                             Duration=180, Recharge=1000, Activation=1.17),
+        "Tough Hide": passive("Auto: +Defence to every damage type but Psionic.", "DEFBUF",
+                              dfn(ALL_BUT_PSI_DEF, INV_TOUGH_HIDE(3.75))),
+        "Unstoppable": power("Click: massive +Resistance to all but Psionic damage for three minutes; "
+                             "afterwards you are left without Endurance.", "DAMRES RECRED",
+                             res(ALL_BUT_PSI, INV_UNSTOPPABLE(52.5)), Duration=INV_UNSTOPPABLE(180),
+                             Recharge=INV_UNSTOPPABLE(1000), Activation=INV_UNSTOPPABLE(3.1)),
     }
 
 
@@ -288,8 +323,8 @@ def regeneration():
         "Reconstruction": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=25,
                                 Recharge=60, Activation=1.17),
         "Dull Pain": power("Click: heals you and raises your maximum Hit Points for two minutes.",
-                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
-                           Recharge=360, Activation=1.17),
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20,
+                           Duration=DULL_PAIN_TIMES(120), Recharge=DULL_PAIN_TIMES(360), Activation=1.17),
         "Integration": toggle("Toggle: +Regeneration and protection from status effects.", "HEAL", Regen=100),
         "Resilience": passive("Auto: +Resistance to all but Psionic damage; resist disorient.", "DAMRES",
                               res(ALL_BUT_PSI, 7.5)),
@@ -325,22 +360,33 @@ def dark_armor():
     }
 
 
+# The later data (Scrapper) for the values Super Reflexes' notes do not name.
+SR_PASSIVE_DEFENCE = later_only(["GD1"], "Defence 5.625 % to one position (0.75 times the melee defence table), "
+                                         "like Agile's ranged defence.")
+SR_SCALING = estimate(["GD1"], "Later data: resistance to Smashing, Lethal, Fire, Cold, Energy and Negative "
+                               "Energy (no Toxic) growing from nothing at 60 % health to 20 % at none. The "
+                               "file holds one value per power and keeps 13.33 %, the resistance at 20 % "
+                               "health; no source of this era was found for the growing resistance.")
+SR_ELUDE = later_only(["GD1"], "Defence 45 % to melee, ranged and area attacks for 180 s, recharge 1000 s, "
+                               "activation 2 s.")
+
+
 def super_reflexes():
     return {
         "Focused Fighting": toggle("Toggle: +Defence to melee attacks.", "DEFBUF", pos("M", 13.875)),
         "Focused Senses": toggle("Toggle: +Defence to ranged attacks.", "DEFBUF", pos("R", 13.875)),
         "Agile": passive("Auto: +Defence to ranged attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("R", 5.625), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("R", 5.625), res("SLENFC", SR_SCALING(13.33))),
         "Dodge": passive("Auto: +Defence to melee attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("M", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("M", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Quickness": passive("Auto: +Recharge and +Run Speed, resistance to slows.", "",
                              Recharge_Increase=20),
         "Lucky": passive("Auto: +Defence to area attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("A", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("A", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Evasion": toggle("Toggle: +Defence to area attacks.", "DEFBUF", pos("A", 13.875)),
         "Elude": power("Click: huge +Defence to all attacks for three minutes; afterwards you are left "
-                       "without Endurance.", "DEFBUF RECRED", pos("MRA", 37.5), Duration=180, Recharge=1000,
-                       Activation=1.17),
+                       "without Endurance.", "DEFBUF RECRED", pos("MRA", SR_ELUDE(45)), Duration=SR_ELUDE(180),
+                       Recharge=SR_ELUDE(1000), Activation=SR_ELUDE(2)),
     }
 
 
@@ -407,14 +453,17 @@ def with_suffix(powers, suffix, factor=1.0, names=None):
 # ---------------------------------------------------------------------------
 # Parry, Divine Avalanche, Siphon Life and the Kheldian and Blaster sets.
 
-PARRY = power("Melee attack: a parrying strike; each hit grants +Defence to melee, Smashing and Lethal "
-              "attacks, stacking.", "ACC RECRED DEFBUF", dfn("SL", 6), pos("M", 6), Accuracy=100,
-              Stack=1, Duration=7, Recharge=3, Activation=0.83)
-DIVINE_AVALANCHE = power("Melee attack: a sweeping block; each hit grants +Defence to melee, Smashing and "
-                         "Lethal attacks, stacking.", "ACC RECRED DEFBUF", dfn("SL", 6), pos("M", 6),
-                         Accuracy=100, Stack=1, Duration=10, Recharge=5, Activation=1.07)
-SIPHON_LIFE = power("Melee attack: drains the life of a foe and heals you.", "ACC HEAL RECRED", Heal=12,
-                    Accuracy=100, Recharge=15, Activation=1.5)
+# Parry and Divine Avalanche (Katana's parry) are the same power in the game's
+# later data: twice the melee defence buff table to melee and Lethal attacks
+# for ten seconds, stacking (source GD1).
+PARRY = power("Melee attack: a parrying strike; each hit grants +Defence to melee and Lethal attacks, "
+              "stacking.", "ACC RECRED DEFBUF", dfn("L", 15), pos("M", 15), Accuracy=105, Stack=1, Duration=10,
+              Recharge=3, Activation=1.33)
+DIVINE_AVALANCHE = power("Melee attack: a sweeping block; each hit grants +Defence to melee and Lethal "
+                         "attacks, stacking.", "ACC RECRED DEFBUF", dfn("L", 15), pos("M", 15), Accuracy=105,
+                         Stack=1, Duration=10, Recharge=3, Activation=1.33)
+SIPHON_LIFE = power("Melee attack: drains the life of a foe and heals you.", "ACC HEAL RECRED", Heal=10,
+                    Accuracy=100, Recharge=10, Activation=1.93)
 
 KHELDIAN = {
     "Cosmic Balance": passive("Inherent: every team mate that lends you their strength raises your "
@@ -423,19 +472,22 @@ KHELDIAN = {
                             dall(3)),
     "Incandesence": toggle("Toggle: a glow that protects you from status effects, +Resistance to all "
                            "but Psionic damage.", "DAMRES", res(ALL_BUT_PSI, 5)),
-    "Shining Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
+    "Shining Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 22.5),
+                             Recharge=2, Activation=0.67),
     "Essence Boost": power("Click: heals you and raises your maximum Hit Points for two minutes.",
-                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=40, Duration=120,
-                           Recharge=300, Activation=1.17),
-    "Thermal Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 15)),
-    "Quantum Shield": toggle("Toggle: +Resistance to Energy and Negative Energy.", "DAMRES", res("EN", 15)),
-    "White Dwarf": toggle("Form: become a White Dwarf, strong +Resistance to all damage and protection "
-                          "from status effects; shields are off meanwhile.", "DAMRES",
-                          res(ALL_BUT_PSI, 40), res("P", 20)),
+                           "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
+                           Recharge=360, Activation=0.73),
+    "Thermal Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 22.5), Recharge=2,
+                             Activation=0.67),
+    "Quantum Shield": toggle("Toggle: +Resistance to Energy and Negative Energy.", "DAMRES", res("EN", 22.5),
+                             Recharge=2, Activation=0.73),
+    "White Dwarf": toggle("Form: become a White Dwarf, strong +Resistance to all but Psionic damage and "
+                          "protection from status effects; shields are off meanwhile.", "DAMRES",
+                          res(ALL_BUT_PSI, 37.5)),
     "White Dwarf Sublimation": power("Dwarf click: heals a large share of your Hit Points.", "HEAL RECRED",
                                      Heal=30, Recharge=20, Activation=1.5),
-    "Reform Essence": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=40,
-                            Recharge=60, Activation=1.5),
+    "Reform Essence": power("Click: heals a share of your Hit Points.", "HEAL RECRED", Heal=25, Recharge=60,
+                            Activation=0.73),
     "Light Form": power("Click: become pure light, +Resistance to all damage for three minutes; "
                         "afterwards you are left without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 85),
                         res("P", 40), Duration=180, Recharge=1000, Activation=1.17),
@@ -443,19 +495,21 @@ KHELDIAN = {
                                "", res(ALL_BUT_PSI, 5), Inherent=1, Resistance_Enhanceable=0),
     "Absorption": toggle("Toggle: absorbs part of incoming damage, +Resistance to all but Psionic.",
                          "DAMRES", res(ALL_BUT_PSI, 5)),
-    "Gravity Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
-    "Penumbral Shield": toggle("Toggle: +Resistance to Energy, Negative Energy and Psionic.", "DAMRES",
-                               res("EN", 15), res("P", 10)),
+    "Gravity Shield": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 22.5),
+                             Recharge=2, Activation=0.67),
+    "Penumbral Shield": toggle("Toggle: +Resistance to Fire, Cold and Toxic.", "DAMRES", res("FC", 22.5),
+                               res("T", 15), Recharge=2, Activation=0.67),
     "Shadow Cloak": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF", dall(3.75)),
-    "Twilight Shield": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 15)),
-    "Black Dwarf": toggle("Form: become a Black Dwarf, strong +Resistance to all damage and protection "
-                          "from status effects; shields are off meanwhile.", "DAMRES",
-                          res(ALL_BUT_PSI, 40), res("P", 20)),
+    "Twilight Shield": toggle("Toggle: +Resistance to Energy and Negative Energy.", "DAMRES", res("EN", 22.5),
+                              Recharge=2, Activation=0.73),
+    "Black Dwarf": toggle("Form: become a Black Dwarf, strong +Resistance to all but Psionic damage and "
+                          "protection from status effects; shields are off meanwhile.", "DAMRES",
+                          res(ALL_BUT_PSI, 37.5)),
     "Black Dwarf Drain": power("Dwarf click: drains every foe nearby; heals you for each foe hit, up to "
                                "ten.", "ACC HEAL RECRED", Heal=6, HPV=1, Cap=10, Accuracy=100, Recharge=20,
                                Activation=2.03),
     "Stygian Circle": power("Click: draws the essence of defeated foes nearby; heals you for each one.",
-                            "HEAL RECRED", Heal=25, Cap=10, Recharge=60, Activation=3),
+                            "HEAL RECRED", Heal=20, Cap=10, Recharge=30, Activation=1.17),
     "Eclipse": power("Click: drains every foe nearby; +Resistance to all damage for each foe hit.",
                      "ACC DAMRES RECRED", res(ALL_BUT_PSI, 10), res("P", 5), RPV=1, Cap=10, Accuracy=100,
                      Duration=30, Recharge=300, Activation=2.03),
@@ -470,9 +524,9 @@ BLASTER_EPIC = {
                                     res("SL", 15), res("F", 10)),
     "Temporary Invulnerability (Blaster)": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES",
                                                   res("SL", 15)),
-    "Force Of Nature": power("Click: +Resistance to all damage for 90 seconds; afterwards you are left "
-                             "without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 30), res("P", 15),
-                             Duration=90, Recharge=1000, Activation=1.17),
+    "Force Of Nature": power("Click: +Resistance to all but Psionic damage for two minutes; afterwards you are "
+                             "left without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 35), Duration=120,
+                             Recharge=1000, Activation=3.1),
     "Body Armor": toggle("Toggle: +Resistance to Smashing and Lethal.", "DAMRES", res("SL", 15)),
     "Charged Armor": toggle("Toggle: +Resistance to Smashing, Lethal and Energy.", "DAMRES",
                                       res("SLE", 12)),
@@ -571,8 +625,8 @@ def pool_powers(word):
 
 COMMON_POOL = {
     "Health": passive("Auto: +Regeneration and resistance to sleep.", "HEAL", Regen=40),
-    "Aid Self": power("Click: heals you; interrupted by damage.", "HEAL RECRED", Heal=25, Recharge=30,
-                      Activation=4),
+    "Aid Self": power("Click: heals you; interrupted by damage.", "HEAL RECRED", Heal=19.6, Recharge=20,
+                      Activation=4.33),
     "Rest": power("Click: rest out of combat; huge +Regeneration until you act or are attacked.",
                   "HEAL RECRED", Regen=1000, Recharge=240, Activation=1),
 }
@@ -697,13 +751,15 @@ def hit_point_cap(cap_factor, level):
 # Rows by the level difference +0..+4: the enemy ranks' chance to hit a player
 # before defence, the player's chance to hit, and how strongly the player's
 # debuffs land.
-ACC_MINION = era(["AM", "SC"], "50 % base, times 1.1 to 1.4 above the player's level (medium confidence).")
+ACC_MINION = era(["AM", "SC", "GD1"], "50 % base, times 1.1 to 1.4 above the player's level; the game's own "
+                 "combat modifiers of critters (data/defs/combat_mods_villain.def) give exactly that accuracy.")
 ACC_RANKS = estimate(["AM", "SC", "GD1"],
                      "Every rank has a 50 % base to-hit against players (era and later sources). The game's later "
                      "class definitions give Lieutenants and Bosses the same base to-hit and accuracy as Minions, "
                      "and Archvillains an accuracy of 1.1; the forum thread gives Archvillains 1.5, and the 2007 "
-                     "wiki revision names rank bonuses whose values were not found. Until the era's figures are "
-                     "found the rows keep an estimated 5-point step per rank.")
+                     "wiki revision names rank bonuses whose values were not found (three searches of the page "
+                     "corpus for its rank table failed). Until the era's figures are found the rows keep an "
+                     "estimated 5-point step per rank.")
 ACC_PLAYER = era(["PP", "AM"], "75, 65, 56, 48, 39 % against +0 to +4 foes.")
 ACC_DEBUFF = era(["PP"], "100, 90, 80, 65, 48 % against +0 to +4 foes.")
 ACCURACY = {
@@ -719,18 +775,25 @@ ACCURACY_TITLES = {"Minion +": "Accuracy: Minion", "Lieutenant +": "Accuracy: Li
                    "Chilling Embrace +": "Accuracy: Chilling Embrace (debuff effectiveness)"}
 
 # ---------------------------------------------------------------------------
-# Hamidon-origin enhancements: (set name suffix, group, piece name, aspects).
+# Hamidon-origin enhancements: (set name suffix, group, piece name, the
+# schedule of each aspect: A, or B for defence, resistance and to-hit debuff).
 
 HO_PIECES = [
-    ("Acc", "ACC", "Accuracy/Damage", {"Accuracy": 33.3, "Damage": 33.3}),
-    ("Heal", "HEAL", "Healing/Endurance", {"Heal": 33.3, "Endurance": 33.3}),
-    ("RecRed", "RECRED", "Recharge/Accuracy", {"Recharge": 33.3, "Accuracy": 33.3}),
-    ("DefBuf", "DEFBUF", "Defence/Endurance", {"Defence": 20, "Endurance": 33.3}),
-    ("DamRes", "DAMRES", "Resistance/Endurance", {"Resistance": 20, "Endurance": 33.3}),
-    ("Fear", "FEAR", "Fear/Accuracy", {"Fear": 33.3, "Accuracy": 33.3}),
-    ("ToHitDebuff", "TOHITDEBUFF", "ToHit Debuff/Accuracy", {"ToHit Debuff": 20, "Accuracy": 33.3}),
+    ("Acc", "ACC", "Accuracy/Damage", {"Accuracy": "A", "Damage": "A"}),
+    ("Heal", "HEAL", "Healing/Endurance", {"Heal": "A", "Endurance": "A"}),
+    ("RecRed", "RECRED", "Recharge/Accuracy", {"Recharge": "A", "Accuracy": "A"}),
+    ("DefBuf", "DEFBUF", "Defence/Endurance", {"Defence": "B", "Endurance": "A"}),
+    ("DamRes", "DAMRES", "Resistance/Endurance", {"Resistance": "B", "Endurance": "A"}),
+    ("Fear", "FEAR", "Fear/Accuracy", {"Fear": "A", "Accuracy": "A"}),
+    ("ToHitDebuff", "TOHITDEBUFF", "ToHit Debuff/Accuracy", {"ToHit Debuff": "B", "Accuracy": "A"}),
 ]
-HO_FAMILIES = [("Hamidon", "Nucleolus"), ("Eden", "Titan"), ("Sewer", "Sewer")]
+# (family, maker, lowest level, highest level, strength of an aspect by
+# schedule). Each aspect of a Hamidon piece is worth a single-origin
+# enhancement; the Titan (Eden) and Hydra (Sewer) trial pieces are worth less
+# and are of levels 40-43 (sources WBM, SPE).
+HO_FAMILIES = [("Hamidon", "Nucleolus", 50, 53, {"A": 33.3, "B": 20}),
+               ("Eden", "Titan", 40, 43, {"A": 25, "B": 15}),
+               ("Sewer", "Sewer", 40, 43, {"A": 25, "B": 15})]
 
 # ---------------------------------------------------------------------------
 # Invention sets. Shares of the full invention strength: one aspect 100 %,
@@ -952,9 +1015,10 @@ def power_file(release):
     for name, record in all_powers().items():
         out.extend(power_lines(name, record, name in unavailable))
         out.append("")
-    for family, maker in HO_FAMILIES:
-        for suffix, group, piece_name, aspects in HO_PIECES:
-            out.extend(set_lines(f"HO SET: {family} ({suffix})", group, f"{maker} {piece_name}", 50, 53, 1,
+    for family, maker, lo, hi, strength in HO_FAMILIES:
+        for suffix, group, piece_name, schedules in HO_PIECES:
+            aspects = {aspect: strength[schedule] for aspect, schedule in schedules.items()}
+            out.extend(set_lines(f"HO SET: {family} ({suffix})", group, f"{maker} {piece_name}", lo, hi, 1,
                                  False, [(piece_name, aspects)], []))
             out.append("")
     for name, group, piece_name, aspect in GENERIC_IOS:
@@ -994,26 +1058,47 @@ SOURCES = {
              "archive.paragonwiki.com, page Willpower, oldid 70405", "2007"),
     "PN05": ("Patch notes on Invincibility and Energy Absorption, quoted in the forum archive",
              "forumarchive.cityofheroes.dev", "16 November 2005"),
+    "IOS": ("Invention Origin Enhancement Scaling (wiki): strength by level and schedule, share by aspect count",
+            "paragonwiki.com, page Invention_Origin_Enhancement_Scaling, diff=133527&oldid=48160",
+            "revision 48160 of May 2007; the later revision keeps its numbers"),
+    "ED06": ("Enhancement Diversification (wiki): training, dual and single origin strengths by schedule",
+             "archive.paragonwiki.com, page Enhancement_Diversification, the revision after oldid 20871",
+             "revision of 14 December 2006"),
+    "WBM": ("City Of Heroes/Enhancements/Math (wikibooks): strengths of trial and Hamidon enhancements",
+            "en.wikibooks.org, page City_Of_Heroes/Enhancements/Math",
+            "undated; knows no invention enhancements, so written before Issue 9 (2007)"),
+    "SPE": ("Special Enhancements (wiki): Hamidon, Titan and Hydra enhancements",
+            "archive.paragonwiki.com/wiki/Special_Enhancements", "later era"),
+    "ESB": ("Enhancement Set Bonuses (wiki): bonus levels and base values",
+            "archive.paragonwiki.com, page Enhancement_Set_Bonuses, oldid 48165, 48173 and 48181",
+            "revisions of 10 April 2007, 16 July 2007 and 17 January 2008"),
 }
+
+# What every Kheldian note from the game's later data shares.
+KHELDIAN_LATER = ("The last release's Kheldian sets carry late changes (Incandescence and Absorption became auto "
+                  "powers, new powers were added); the page corpus searched for Luminous Aura, Umbral Aura and "
+                  "Kheldian guides of 2005-2008 gave no numbers. ")
 
 # (group, power) -> the note of every number of the power not written as a Fact.
 POWER_NOTES = {
-    ("Invulnerability", "Resist Physical Damage"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Elements"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Resist Energies"): era(["INV13"], "7.5 % Tanker before Issue 13 raised it to 10 %."),
-    ("Invulnerability", "Unyielding"): era(["INV13", "GD1"],
-                                        "Resistance 10 % Tanker; the -5 % defence penalty lasted until Issue 13 and "
-                                        "is the same for every archetype."),
     ("Invulnerability", "Invincibility"): estimate(["PN05", "GD1", "INV13"],
                                            "Shape sourced: the first foe in range gives the larger share, each further "
                                            "foe less, up to ten; typed defence without Psionic. The file writes the "
                                            "first foe's share as a base defence and the rest per foe. The era's values "
                                            "(higher than after Issue 13) are estimated."),
-    ("Invulnerability", "Temporary Invulnerability"): later_only(["GD1"], "Tanker 30 %, Scrapper 22.5 %."),
-    ("Invulnerability", "Dull Pain"): later_only(["GD1", "DP"],
-                                       "Heal 40 %, +40 % maximum hit points for 120 s, recharge 360 s; only half of "
-                                       "the hit-point buff takes enhancement."),
-    ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "As Invulnerability's Dull Pain."),
+    ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
+                                                             "enhanceable, as Invulnerability's Dull Pain."),
+    ("Regeneration", "Integration"): estimate(["GD1"],
+                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable; "
+                                          "the file keeps an estimated +100 %."),
+    ("Regeneration", "Resilience"): estimate(["GD1"],
+                                         "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
+                                         "included; not confirmed for this era, the file keeps 7.5 % to all "
+                                         "but Psionic."),
+    ("Regeneration", "Instant Healing"): estimate(["GD1"],
+                                              "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
+                                              "for 90 s, recharge 650 s; not confirmed for this era, the file "
+                                              "keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
@@ -1035,10 +1120,9 @@ POWER_NOTES = {
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
     ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
-    ("Super Reflexes", "Agile"): estimate(["GD1"],
-                                  "Ranged defence 5.625 % (sourced). Its resistance grows as health falls, up to 20 % "
-                                  "at no health (later data); the file cannot say that and holds an estimated "
-                                  "average."),
+    ("Super Reflexes", "Agile"): later_only(["GD1"], "Ranged defence 5.625 %."),
+    ("Super Reflexes", "Evasion"): later_only(["GD1"], "Area defence 13.875 % (1.85 times the melee defence "
+                                                       "table)."),
     ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
     ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
@@ -1053,6 +1137,24 @@ POWER_NOTES = {
     ("Stone Armor", "Mineral Armor"): estimate(["GD1"],
                                        "Later data give Psionic defence 25 % (Tanker); not confirmed for this era, "
                                        "the file keeps 10 %."),
+    ("Stone Armor", "Granite Armor"): estimate(["GD1"],
+                                        "Later data give the Tanker resistance 50 % to every type but Psionic "
+                                        "and defence 20 % to every type but Psionic (no positional defence), "
+                                        "recharge 10 s; that is far above the file's values and suggests a later "
+                                        "buff, so the file keeps its estimate. Searched: the page corpus for "
+                                        "Stone Armor guides and wiki revisions of 2006-2008 (a Stone/Stone "
+                                        "forum guide of that time came back without its figures)."),
+    ("Ice Armor", "Hoarfrost"): estimate(["GD1", "DP"],
+                                         "Later data (Tanker): heals 40 %, +40 % maximum hit points of which half "
+                                         "takes enhancement, +20 % Toxic resistance, 120 s, recharge 360 s, "
+                                         "activation 0.73 s. The later Ice Armor differs from the file elsewhere "
+                                         "(Frozen Armor gains Cold and Fire resistance there), so a later revision "
+                                         "is likely and the file keeps its estimate; the forum guide DP counts "
+                                         "Hoarfrost among the powers of Dull Pain's kind without its figures."),
+    ("Ice Armor", "Frozen Armor"): estimate(["GD1"],
+                                            "Later data (Tanker): Smashing and Lethal defence 17 %, Cold resistance "
+                                            "30 % and Fire 12.5 %; not confirmed for this era (see Hoarfrost), the "
+                                            "file keeps 12.5 % defence and no resistance."),
     ("Stone Armor", "Rock Armor"): estimate(["GD1"],
                                     "Later data give Smashing and Lethal defence 16 % (Tanker); not confirmed for "
                                     "this era, the file keeps 10 %."),
@@ -1085,6 +1187,48 @@ POWER_NOTES = {
     ("Pools", "Weave"): later_only(["GD1"],
                          "Defence to every type and position, half the class's melee defence buff table: Tanker 5 %, "
                          "Scrapper, Brute, Stalker and Kheldian 3.75 %, Blaster 3.5 % (shown: Tanker)."),
+    ("Pools", "Aid Self"): later_only(["GD1"],
+                            "Heals 1.96 times the heal-self table (19.6 % of base hit points), recharge 20 s, "
+                            "activation 4.33 s. The Medicine pool was reworked late (Field Medic came later), so "
+                            "a change since 2007 cannot be ruled out."),
+    ("Melee attacks", "Parry"): later_only(["GD1"],
+                                "Broadsword's Parry: twice the melee defence buff table (15 %) to melee and Lethal "
+                                "attacks, not Smashing, for 10 s, stacking; recharge 3 s, activation 1.33 s, "
+                                "accuracy 1.05. The page corpus searched for Broadsword and Parry gave no numbers."),
+    ("Melee attacks", "Divine Avalanche"): later_only(["GD1"],
+                                           "Katana's parry (its internal name is Parry): the same numbers as "
+                                           "Broadsword's Parry. The page corpus searched for Katana and Divine "
+                                           "Avalanche gave a guide's opening without numbers."),
+    ("Melee attacks", "Siphon Life"): later_only(["GD1"],
+                                      "Heals once the heal-self table (10 % of base hit points), recharge 10 s, "
+                                      "activation 1.93 s; its -ToHit on the foe is not modelled."),
+    ("Kheldians", "Shining Shield"): later_only(["GD1"], KHELDIAN_LATER + "Three times the melee resistance "
+                                                "table: 22.5 % to Smashing and Lethal."),
+    ("Kheldians", "Thermal Shield"): later_only(["GD1"], KHELDIAN_LATER + "22.5 % to Fire and Cold."),
+    ("Kheldians", "Quantum Shield"): later_only(["GD1"], KHELDIAN_LATER + "22.5 % to Energy and Negative "
+                                                "Energy; its Psionic share is for player-versus-player maps only."),
+    ("Kheldians", "Essence Boost"): later_only(["GD1"], KHELDIAN_LATER + "Heal 40 %, +40 % maximum hit points "
+                                               "for 120 s of which half takes enhancement, recharge 360 s. Later "
+                                               "data add Toxic resistance 15 % for the duration, left out as for "
+                                               "Earth's Embrace."),
+    ("Kheldians", "Reform Essence"): later_only(["GD1"], KHELDIAN_LATER + "Heals 2.5 times the heal-self table "
+                                                "(25 %), recharge 60 s."),
+    ("Kheldians", "White Dwarf"): later_only(["GD1"], KHELDIAN_LATER + "Five times the melee resistance table: "
+                                             "37.5 % to every type but Psionic."),
+    ("Kheldians", "Gravity Shield"): later_only(["GD1"], KHELDIAN_LATER + "22.5 % to Smashing and Lethal."),
+    ("Kheldians", "Penumbral Shield"): later_only(["GD1"], KHELDIAN_LATER + "The Fire and Cold shield (the "
+                                                  "game's own definition of Penumbral Shield): 22.5 % to Fire and "
+                                                  "Cold, 15 % to Toxic."),
+    ("Kheldians", "Twilight Shield"): later_only(["GD1"], KHELDIAN_LATER + "The Energy shield: 22.5 % to "
+                                                 "Energy and Negative Energy."),
+    ("Kheldians", "Black Dwarf"): later_only(["GD1"], KHELDIAN_LATER + "37.5 % to every type but Psionic."),
+    ("Kheldians", "Stygian Circle"): later_only(["GD1"], KHELDIAN_LATER + "Heals twice the heal-self table (20 %) "
+                                                "for each defeated minion nearby (more for lieutenants and "
+                                                "bosses), up to ten; recharge 30 s, activation 1.17 s."),
+    ("Blaster epic armours", "Force Of Nature"): later_only(["GD1"],
+                                                  "Five times the Blaster melee resistance table (0.07): 35 % to "
+                                                  "every type but Psionic for 120 s, recharge 1000 s, activation "
+                                                  "3.1 s, then the crash."),
 }
 
 # Tables and sets: name -> note.
@@ -1092,18 +1236,31 @@ TABLE_NOTES = {
     "Hit points": era(["HP1", "GD1"],
                    "Every class and level from the game's level table and class factors; Tanker and Brute cap "
                    "factor 2.0, Kheldian 1.5, Stalker 1.0 in this era."),
-    "Hamidon-origin enhancements": estimate([], "Aspect strengths estimated."),
-    "Generic invention enhancements": estimate([], "Strengths estimated."),
-    "Invention set pieces": estimate([], "The share rule (one aspect 100 %, two 62.5 %, three 50 %, four 43.75 %) "
-                                           "is estimated."),
-    "Invention set bonuses": estimate(["INV13"],
+    "Hamidon-origin enhancements": era(["WBM", "ED06", "SPE"],
+                                       "Each aspect of a +0 Hamidon piece is worth a +0 single-origin enhancement: "
+                                       "33.3 %, or 20 % for defence, resistance and to-hit debuff; Titan (Eden) and "
+                                       "Hydra (Sewer) trial pieces 25 % or 15 %, of levels 40 to 43 (medium "
+                                       "confidence: one undated source of before Issue 9 for the trial values)."),
+    "Generic invention enhancements": era(["IOS"], "Invention strength by level and schedule, 11.7 % at level 10 to "
+                                                   "42.4 % at 50 (schedule B 7 % to 25.5 %): the engine's tables "
+                                                   "agree at every level."),
+    "Invention set pieces": era(["IOS"], "Share of the invention strength by the number of aspects of a piece: one "
+                                         "100 %, two 62.5 %, three 50 %, four 43.75 %."),
+    "Invention set bonuses": estimate(["INV13", "ESB"],
                               "Sourced: in this era a typed defence bonus covers one damage type (pairs and the "
-                              "positional half came with Issue 13). Which type of the pair, and every bonus value, "
-                              "are estimated."),
+                              "positional half came with Issue 13); a bonus is 100, 150, 200, 250 or 300 % of its "
+                              "kind's base value (Regeneration 4 %, Recharge 2.5 %, Maximum Health 0.75 %, Healing "
+                              "2 %, Fear duration 1.1 %). The regeneration, recharge and fear bonuses fit those "
+                              "steps; +2 % Maximum Health and +2.5 % Healing do not, and which type of a pair, the "
+                              "defence and resistance base values and each set's own list were not found (each "
+                              "set's page history was not searched)."),
     "Differences between Issue 10 and Issue 11": estimate(["WP11"],
                                                    "Willpower arrived with Issue 11 and is unavailable in Issue 10. "
-                                                   "No other change to these powers was found in the release notes "
-                                                   "searched; the two files are otherwise the same."),
+                                                   "No other change to these powers was found: the page corpus "
+                                                   "was searched for the Issue 11 release notes (patch notes of "
+                                                   "November 2007, the Issue 11 announcements and interviews), "
+                                                   "which came back without their power changes; the two files "
+                                                   "are otherwise the same."),
 }
 
 
@@ -1135,7 +1292,7 @@ def power_groups():
 
 
 # Keys of a power record that are not lines of the file.
-RECORD_ONLY = ("accepts", "unscaled", "note")
+RECORD_ONLY = ("accepts", "unscaled", "note", "toggle")
 
 
 def html(text):
@@ -1156,10 +1313,27 @@ def notes_of(values, default):
     return [(note, ", ".join(items)) for note, items in grouped.values()]
 
 
+# Keys that switch a behaviour on rather than hold a figure of the game.
+SWITCHES = ("Always On", "Inherent", "Stack", "DPV", "RPV", "HPV", "Resistance Enhanceable",
+            "Defence Enhanceable", "Unavailable")
+
+
+def is_switch(record, key):
+    """A switch, or a toggle's recharge and activation, which no figure uses."""
+    return key in SWITCHES or (record.get("toggle") and key in ("Recharge", "Activation"))
+
+
 def power_rows(record):
-    """The notes of a power's numbers and the values each covers."""
-    return notes_of([(k, v) for k, v in record.items() if k not in RECORD_ONLY + ("Description",)],
-                    record["note"])
+    """The notes of a power's figures and the values each covers; switches are
+    shown with the first row rather than as a row of their own."""
+    keys = [k for k in record if k not in RECORD_ONLY + ("Description",)]
+    rows = notes_of([(k, record[k]) for k in keys if not is_switch(record, k)], record["note"])
+    switches = ", ".join(f"{k} {text_of(record[k])}" for k in keys if is_switch(record, k))
+    if not rows:
+        return [(record["note"], switches)] if switches else []
+    note, values = rows[0]
+    rows[0] = (note, ", ".join(filter(None, [values, switches])))
+    return rows
 
 
 def set_values(pieces, bonuses):
@@ -1173,9 +1347,6 @@ def table_rows():
     rows = [(ACCURACY_TITLES[prefix], values, note) for prefix, row in ACCURACY.items()
             for note, values in notes_of([(f"+{n}", v) for n, v in enumerate(row)], NO_SOURCE)]
     rows += [(name, "", note) for name, note in TABLE_NOTES.items()]
-    for suffix, _, piece_name, aspects in HO_PIECES:
-        rows += [(f"Hamidon-origin {piece_name}", values, note)
-                 for note, values in notes_of(aspects.items(), None) if note]
     for _, (_, title, _, _, pieces, bonuses) in IO_SETS.items():
         rows += [(title, values, note) for note, values in notes_of(set_values(pieces, bonuses), None) if note]
     return rows
@@ -1198,9 +1369,7 @@ def note_at(section, block, key):
     if section.endswith(("Health", "Health (Max)")):
         return TABLE_NOTES["Hit points"]
     if section.startswith("HO SET: "):
-        suffix = section.rsplit("(", 1)[1].rstrip(")")
-        aspects = next(a for s, _, _, a in HO_PIECES if s == suffix)
-        return note_of(aspects.get(key), TABLE_NOTES["Hamidon-origin enhancements"])
+        return TABLE_NOTES["Hamidon-origin enhancements"]
     name = section.removeprefix("IO SET: ")
     if name not in IO_SETS:
         return TABLE_NOTES["Generic invention enhancements"]

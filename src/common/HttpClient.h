@@ -14,6 +14,10 @@ namespace vt {
 struct HttpOptions {
     int TimeoutMs = 10000;        // a transfer with no traffic for this long fails
     std::size_t PieceSize = 1024; // the body arrives in pieces of at most this size
+    // A transfer still running this long after it started fails however much
+    // traffic there is: a server that trickles a byte now and then stalls it
+    // as surely as one that sends nothing.
+    int TotalMs = 15000;
 };
 
 struct HttpOutcome {

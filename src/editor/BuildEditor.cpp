@@ -94,8 +94,7 @@ void BuildEditor::SlotClick(int g, int n, int k) {
         view_.ShowInformation(std::string(refusal));
         return;
     }
-    ws_.Build[c][at][g][n].Slots[k] = EnhSlotRecord{
-        tray.TrayClass, tray.TrayGrade, tray.TrayLevel - TrayLevelOffset, tray.TraySet, tray.TrayOption};
+    ws_.Build[c][at][g][n].Slots[k] = PlacedBy(tray);
     AfterSlotEdit(g, n, k, false);
 }
 

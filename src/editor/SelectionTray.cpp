@@ -24,6 +24,19 @@ constexpr int RowLength(TrayRow row) {
     return 0;
 }
 
+template <std::size_t N>
+void Remembered(const std::array<EnhSetRecord, N>& sets, std::array<SetMemory, N>& memory) {
+    for (std::size_t j = 1; j < N; ++j) memory[j] = SetMemory{sets[j].FirstOfClass, sets[j].FirstOption};
+}
+
+template <std::size_t N>
+void Remember(const std::array<SetMemory, N>& memory, std::array<EnhSetRecord, N>& sets) {
+    for (std::size_t j = 1; j < N; ++j) {
+        sets[j].FirstOfClass = memory[j].FirstOfClass;
+        sets[j].FirstOption = memory[j].FirstOption;
+    }
+}
+
 // The level list shows +3 first: item i stands for level 7 - i. A level
 // picked up from a slot a file filled may lie outside the list: no item.
 int LevelItem(int level) {
@@ -232,6 +245,28 @@ void SelectionTray::PickUp(const EnhSlotRecord& slot) {
     const bool withSet = layout::IsSetGrade(slot.Grade);
     selection_.TraySet = withSet ? slot.SetIndex : 0;
     selection_.TrayOption = withSet ? slot.Option : 0;
+    SetupTray();
+}
+
+TrayState SelectionTray::State() const {
+    TrayState state;
+    state.Selection = selection_;
+    const int c = ws_.CurrentComparison;
+    if (c < 1 || c > SlotCount) return state;
+    Remembered(ws_.HOSets[c], state.HOSets);
+    Remembered(ws_.IOSets[c], state.IOSets);
+    return state;
+}
+
+void SelectionTray::Restore(const TrayState& state) {
+    selection_ = state.Selection;
+    const int c = ws_.CurrentComparison;
+    if (c >= 1 && c <= SlotCount) {
+        Remember(state.HOSets, ws_.HOSets[c]);
+        Remember(state.IOSets, ws_.IOSets[c]);
+    }
+    // The state was itself the outcome of the tray's rules, so redrawing it
+    // changes nothing in it.
     SetupTray();
 }
 

@@ -15,6 +15,24 @@ namespace vt {
 struct Workspace;
 class EditorView;
 
+// What a set record remembers for the tray.
+struct SetMemory {
+    bool FirstOfClass = false;
+    int FirstOption = 0;
+
+    bool operator==(const SetMemory&) const = default;
+};
+
+// Everything a click on the tray can change: the choice, and what the sets of
+// the current comparison remember.
+struct TrayState {
+    TraySelection Selection;
+    OneBased<SetMemory, HOSetCount> HOSets{};
+    OneBased<SetMemory, IOSetCount> IOSets{};
+
+    bool operator==(const TrayState&) const = default;
+};
+
 class SelectionTray {
   public:
     SelectionTray(Workspace& ws, EditorView& view) : ws_(ws), view_(view) {}
@@ -37,6 +55,11 @@ class SelectionTray {
 
     // A middle click on a filled slot puts its enhancement in the tray.
     void PickUp(const EnhSlotRecord& slot);
+
+    // The tray as it stands, and the tray put back as it stood (redrawn), so
+    // that a click made on someone's behalf leaves no trace in it.
+    TrayState State() const;
+    void Restore(const TrayState& state);
 
   private:
     // The sets of the chosen grade in the current comparison, or none.

@@ -27,4 +27,10 @@ struct TraySelection {
     bool operator==(const TraySelection&) const = default;
 };
 
+// The enhancement a slot click places with this choice.
+inline EnhSlotRecord PlacedBy(const TraySelection& tray) {
+    return EnhSlotRecord{tray.TrayClass, tray.TrayGrade, tray.TrayLevel - TrayLevelOffset, tray.TraySet,
+                         tray.TrayOption};
+}
+
 } // namespace vt

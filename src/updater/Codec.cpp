@@ -48,6 +48,9 @@ class OutputFile {
   public:
     explicit OutputFile(const std::filesystem::path& path, OutputObserver observer = nullptr)
         : path_(path), file_(OpenOutput(path)), created_(file_ != nullptr), observer_(std::move(observer)) {}
+    // A file the caller opened and removes itself when coding fails.
+    OutputFile(std::FILE* file, OutputObserver observer)
+        : file_(file), created_(false), observer_(std::move(observer)) {}
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() {
@@ -277,6 +280,27 @@ CodecResult Compress(const std::filesystem::path& input, const std::filesystem::
     return result;
 }
 
+CodecResult Decode(std::FILE* in, OutputFile& out, const std::string& inName, const std::string& outName,
+                   const DecompressLimits& limits) {
+    std::uint8_t header[8];
+    if (std::fread(header, 1, 4, in) != 4) return Failure(ReadError(inName));
+    const std::uint32_t signature = ReadLittleEndian32(header);
+    if (signature != FastSignature && signature != GoodSignature) {
+        return Failure("Lzrw1 : " + inName + " : NOT A COMPRESSED FILE !");
+    }
+    if (std::fread(header + 4, 1, 4, in) != 4) return Failure(ReadError(inName));
+    const auto size = static_cast<std::int32_t>(ReadLittleEndian32(header + 4));
+    const bool fast = signature == FastSignature;
+    if (size < 0 || static_cast<std::uint64_t>(size) > std::min(MaxFileSize, limits.MaxSize)) {
+        return Failure(fast ? FastCorruption : GoodCorruption);
+    }
+
+    const Transfer transfer{in, static_cast<std::uint64_t>(size), inName, out, outName};
+    CodecResult result = fast ? DecompressFast(transfer) : DecompressGood(transfer);
+    if (result.Ok && !out.Commit()) return Failure(WriteError(outName));
+    return result;
+}
+
 CodecResult Decompress(const std::filesystem::path& input, const std::filesystem::path& output,
                        const DecompressLimits& limits) {
     const std::string inName = input.string();
@@ -286,24 +310,16 @@ CodecResult Decompress(const std::filesystem::path& input, const std::filesystem
     if (SameFile(input, output)) return Failure(OutputError(outName));
     OutputFile out(output, limits.OnOutput);
     if (!out.IsOpen()) return Failure(OutputError(outName));
+    return Decode(in.get(), out, inName, outName, limits);
+}
 
-    std::uint8_t header[8];
-    if (std::fread(header, 1, 4, in.get()) != 4) return Failure(ReadError(inName));
-    const std::uint32_t signature = ReadLittleEndian32(header);
-    if (signature != FastSignature && signature != GoodSignature) {
-        return Failure("Lzrw1 : " + inName + " : NOT A COMPRESSED FILE !");
-    }
-    if (std::fread(header + 4, 1, 4, in.get()) != 4) return Failure(ReadError(inName));
-    const auto size = static_cast<std::int32_t>(ReadLittleEndian32(header + 4));
-    const bool fast = signature == FastSignature;
-    if (size < 0 || static_cast<std::uint64_t>(size) > std::min(MaxFileSize, limits.MaxSize)) {
-        return Failure(fast ? FastCorruption : GoodCorruption);
-    }
-
-    const Transfer transfer{in.get(), static_cast<std::uint64_t>(size), inName, out, outName};
-    CodecResult result = fast ? DecompressFast(transfer) : DecompressGood(transfer);
-    if (result.Ok && !out.Commit()) return Failure(WriteError(outName));
-    return result;
+// Streams of their own over the caller's descriptors, which stay open.
+std::FILE* StreamOver(int fd, const char* mode) {
+    const int own = ::dup(fd);
+    if (own < 0) return nullptr;
+    std::FILE* file = ::fdopen(own, mode);
+    if (!file) ::close(own);
+    return file;
 }
 
 } // namespace
@@ -325,6 +341,20 @@ CodecResult DecompressFile(const std::filesystem::path& input, const std::filesy
                            const DecompressLimits& limits) {
     try {
         return Decompress(input, output, limits);
+    } catch (const std::bad_alloc&) {
+        return Failure("Lzrw1 : no memory for I/O Buffers !!");
+    }
+}
+
+CodecResult DecompressDescriptors(int input, int output, const DecompressLimits& limits) {
+    const std::string inName = "archive";
+    const std::string outName = "output";
+    try {
+        const InputFile in(StreamOver(input, "rb"));
+        if (!in) return Failure("Lzrw1 : Inputfile " + inName + " not found !");
+        OutputFile out(StreamOver(output, "wb"), limits.OnOutput);
+        if (!out.IsOpen()) return Failure(OutputError(outName));
+        return Decode(in.get(), out, inName, outName, limits);
     } catch (const std::bad_alloc&) {
         return Failure("Lzrw1 : no memory for I/O Buffers !!");
     }

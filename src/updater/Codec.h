@@ -36,6 +36,11 @@ struct DecompressLimits {
 CodecResult DecompressFile(const std::filesystem::path& input, const std::filesystem::path& output,
                            const DecompressLimits& limits);
 
+// The same between two open files: the caller keeps both descriptors and
+// removes the output when it fails, so the file decoded into is the one the
+// caller made, never one reopened by name.
+CodecResult DecompressDescriptors(int input, int output, const DecompressLimits& limits);
+
 // The method the compressor would choose for this file in Auto mode.
 CompressMode Advise(const std::filesystem::path& input);
 

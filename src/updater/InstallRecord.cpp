@@ -2,7 +2,6 @@
 
 #include "common/IniFile.h"
 
-#include <algorithm>
 #include <system_error>
 
 namespace vt {
@@ -18,6 +17,7 @@ bool LoadIfPresent(const std::filesystem::path& file, IniFile& ini) {
 }
 
 constexpr const char* SequenceKey = "Update Sequence";
+constexpr const char* DescriptionKey = "Update Description";
 
 std::int64_t SequenceOf(const IniFile& ini) {
     const long long sequence = ini.ReadInteger("Uninstall", SequenceKey, 0);
@@ -29,19 +29,23 @@ std::int64_t SequenceOf(const IniFile& ini) {
 InstallRecord::InstallRecord(std::filesystem::path programFolder)
     : file_(std::move(programFolder) / InstallRecordFileName) {}
 
-bool InstallRecord::Read(std::string& version, std::int64_t& sequence) {
+bool InstallRecord::Read(InstalledUpdate& installed) {
     IniFile ini;
     if (!LoadIfPresent(file_, ini)) return false;
-    version = ini.ReadString("Uninstall", "DisplayVersion", "");
-    sequence = SequenceOf(ini);
+    installed.Version = ini.ReadString("Uninstall", "DisplayVersion", "");
+    installed.Sequence = SequenceOf(ini);
+    installed.DescriptionSha256 = ini.ReadString("Uninstall", DescriptionKey, "");
     return true;
 }
 
-bool InstallRecord::Write(const std::string& version, std::int64_t sequence) {
+bool InstallRecord::Write(const InstalledUpdate& installed) {
     IniFile ini;
     if (!LoadIfPresent(file_, ini)) return false;
-    ini.WriteString("Uninstall", "DisplayVersion", version);
-    ini.WriteString("Uninstall", SequenceKey, std::to_string(std::max(sequence, SequenceOf(ini))));
+    ini.WriteString("Uninstall", "DisplayVersion", installed.Version);
+    if (installed.Sequence >= SequenceOf(ini)) {
+        ini.WriteString("Uninstall", SequenceKey, std::to_string(installed.Sequence));
+        ini.WriteString("Uninstall", DescriptionKey, installed.DescriptionSha256);
+    }
     return ini.Save(file_);
 }
 

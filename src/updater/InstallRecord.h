@@ -1,6 +1,7 @@
 // The installed version, kept in install.cohini in the program folder (section
 // "Uninstall", key "DisplayVersion"), with the highest sequence number of an
-// update description installed (key "Update Sequence").
+// update description installed (key "Update Sequence") and the SHA-256 of that
+// description (key "Update Description").
 #pragma once
 
 #include "updater/UpdaterServices.h"
@@ -14,9 +15,9 @@ class InstallRecord : public InstalledVersionStore {
     explicit InstallRecord(std::filesystem::path programFolder);
 
     // A missing file reads as empty text; an unreadable one fails.
-    bool Read(std::string& version, std::int64_t& sequence) override;
-    // Rewrites the two values in place; a missing file is created.
-    bool Write(const std::string& version, std::int64_t sequence) override;
+    bool Read(InstalledUpdate& installed) override;
+    // Rewrites the values in place; a missing file is created.
+    bool Write(const InstalledUpdate& installed) override;
 
   private:
     std::filesystem::path file_;

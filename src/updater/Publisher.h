@@ -15,7 +15,9 @@ struct PublishRequest {
     std::filesystem::path KeyFile; // the secret key made by keygen
     std::filesystem::path OutFolder;
     std::vector<std::filesystem::path> Files = {}; // installed under their file names
-    // Nothing: one more than the description already in OutFolder, else 1.
+    // Nothing: one more than the highest of the last sequence signed with the
+    // key, the description already in OutFolder and the sequence this release
+    // was built with. A given one must be above the last signed.
     std::optional<std::int64_t> Sequence = std::nullopt;
 };
 

@@ -2,6 +2,9 @@
 
 #include "common/ProgramVersion.h"
 #include "common/UpdateUrl.h"
+#include "updater/UpdateDescription.h"
+
+#include <algorithm>
 
 namespace vt {
 
@@ -13,25 +16,68 @@ VersionCheckResult EvaluateVersionResponse(std::string_view response) {
     return result;
 }
 
-void VersionCheck::Start(HttpClient& http, std::string_view baseUrl, ResultHandler onResult) {
+void VersionCheck::Start(HttpClient& http, const UpdateSource& source, const InstalledUpdate& installed,
+                         ResultHandler onResult) {
     transfer_.reset();
-    response_.clear();
+    http_ = &http;
+    source_ = source;
+    installed_ = installed;
+    started_ = std::chrono::steady_clock::now();
+    result_ = {};
     onResult_ = std::move(onResult);
-    if (!IsAllowedUpdateUrl(baseUrl)) return onResult_(VersionCheckResult{});
-    transfer_ = http.Get(
-        UpdateFileUrl(baseUrl, VersionFileName), VersionCheckOptions,
-        [this](std::string_view piece) {
-            response_.append(piece.substr(0, VersionResponseLimit - response_.size()));
-            return response_.size() < VersionResponseLimit;
-        },
-        [this](const HttpOutcome& outcome) { Finish(outcome); });
+    if (!IsAllowedUpdateUrl(source_.BaseUrl)) return onResult_(VersionCheckResult{});
+    Fetch(VersionFileName, VersionResponseLimit, &VersionCheck::VersionReceived);
 }
 
-void VersionCheck::Finish(const HttpOutcome& outcome) {
-    // Stopping after enough characters is not an error.
-    const bool complete = outcome.Finished || response_.size() >= VersionResponseLimit;
-    const auto result =
-        complete && outcome.Status == 200 ? EvaluateVersionResponse(response_) : VersionCheckResult{};
+// One file into response_, at most limit bytes, within what is left of the
+// check's time.
+void VersionCheck::Fetch(std::string_view name, std::size_t limit, Received then) {
+    response_.clear();
+    HttpOptions options = VersionCheckOptions;
+    options.PieceSize = std::min<std::size_t>(limit, 1024);
+    const auto spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    options.TotalMs = std::max(1, VersionCheckTotalMs - static_cast<int>(spent.count()));
+    auto transfer = http_->Get(
+        UpdateFileUrl(source_.BaseUrl, name), options,
+        [this, limit](std::string_view piece) {
+            response_.append(piece.substr(0, limit - response_.size()));
+            return response_.size() < limit;
+        },
+        [this, limit, then](const HttpOutcome& outcome) {
+            // Stopping after enough characters is not an error for the version
+            // file; a description cut short is.
+            const bool full = response_.size() >= limit;
+            const bool complete =
+                then == &VersionCheck::VersionReceived ? outcome.Finished || full : outcome.Finished && !full;
+            (this->*then)(complete && outcome.Status == 200);
+        });
+    // Kept until the next request replaces it or the check ends.
+    transfer_ = std::move(transfer);
+}
+
+void VersionCheck::VersionReceived(bool ok) {
+    if (!ok) return Finish(false);
+    result_ = EvaluateVersionResponse(response_);
+    if (!result_.Offer) return Finish(false);
+    Fetch(DescriptionFileName, DescriptionCeiling, &VersionCheck::DescriptionReceived);
+}
+
+void VersionCheck::DescriptionReceived(bool ok) {
+    if (!ok) return Finish(false);
+    description_ = std::move(response_);
+    Fetch(SignatureFileName, SignatureCeiling, &VersionCheck::SignatureReceived);
+}
+
+void VersionCheck::SignatureReceived(bool ok) {
+    const auto description =
+        ok ? ReadUpdateDescription(description_, response_, source_.PublicKeyHex) : std::nullopt;
+    Finish(description && MayInstall(*description, description_, installed_));
+}
+
+void VersionCheck::Finish(bool offer) {
+    VersionCheckResult result = result_;
+    result.Offer = result.Offer && offer;
     // The handler may destroy this object: nothing of it is touched afterwards.
     const auto finished = std::move(transfer_);
     const auto onResult = std::move(onResult_);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "common/HttpClient.h"
+#include "common/UpdateSource.h"
+#include "updater/ReplayGuard.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -18,7 +21,9 @@ inline constexpr std::string_view VersionFileName = "version.dat";
 inline constexpr std::string_view CheckingForUpdatesText = "Checking for updates";
 // Only the first 18 characters matter; no more than this is read.
 inline constexpr std::size_t VersionResponseLimit = 20;
-inline constexpr HttpOptions VersionCheckOptions{5000, VersionResponseLimit};
+// The whole check, the update description included, ends within this time.
+inline constexpr int VersionCheckTotalMs = 15000;
+inline constexpr HttpOptions VersionCheckOptions{5000, VersionResponseLimit, VersionCheckTotalMs};
 
 struct VersionCheckResult {
     bool Offer = false;      // another version is announced
@@ -30,21 +35,36 @@ struct VersionCheckResult {
 // included, is another version.
 VersionCheckResult EvaluateVersionResponse(std::string_view response);
 
-// One request for the version file. Every failure (refused address, network,
-// time-out, a status other than 200) means no offer.
+// The request for the version file and, when it announces another version,
+// the signed update description: a version the updater would refuse to
+// install here (an old description, one signed by another key) is not
+// offered. Every failure (refused address, network, time-out, a status other
+// than 200) means no offer.
 class VersionCheck {
   public:
     using ResultHandler = std::function<void(const VersionCheckResult& result)>;
 
     // The handler runs once, from the event loop (or from inside Start when the
     // address is refused). Destroying the check first cancels it silently.
-    void Start(HttpClient& http, std::string_view baseUrl, ResultHandler onResult);
+    void Start(HttpClient& http, const UpdateSource& source, const InstalledUpdate& installed,
+               ResultHandler onResult);
     bool Running() const { return transfer_ != nullptr; }
 
   private:
-    void Finish(const HttpOutcome& outcome);
+    using Received = void (VersionCheck::*)(bool ok);
+    void Fetch(std::string_view name, std::size_t limit, Received then);
+    void VersionReceived(bool ok);
+    void DescriptionReceived(bool ok);
+    void SignatureReceived(bool ok);
+    void Finish(bool offer);
 
+    HttpClient* http_ = nullptr;
+    UpdateSource source_;
+    InstalledUpdate installed_;
+    std::chrono::steady_clock::time_point started_;
+    VersionCheckResult result_;
     std::string response_;
+    std::string description_;
     ResultHandler onResult_;
     std::unique_ptr<HttpTransfer> transfer_;
 };

@@ -8,7 +8,9 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -52,36 +54,69 @@ std::string_view TrimBlanks(std::string_view text) {
 
 } // namespace
 
-PublisherKeyPair GeneratePublisherKeyPair() {
+static_assert(SecretKey::Size == crypto_sign_SECRETKEYBYTES);
+
+SecretKey::SecretKey() {
     EnsureSodium();
+    // sodium_malloc locks the pages and puts guard pages around them.
+    bytes_ = static_cast<unsigned char*>(sodium_malloc(Size));
+    if (!bytes_) throw std::bad_alloc();
+}
+
+SecretKey::~SecretKey() {
+    sodium_free(bytes_); // wipes first
+}
+
+SecretKey::SecretKey(SecretKey&& other) noexcept
+    : bytes_(std::exchange(other.bytes_, nullptr)), valid_(std::exchange(other.valid_, false)) {}
+
+SecretKey& SecretKey::operator=(SecretKey&& other) noexcept {
+    std::swap(bytes_, other.bytes_);
+    std::swap(valid_, other.valid_);
+    return *this;
+}
+
+bool SecretKey::SetFromHex(const char* text, std::size_t size) {
+    const std::string_view digits = TrimBlanks(std::string_view(text, size));
+    std::size_t length = 0;
+    valid_ = bytes_ && digits.size() == HexSize && std::all_of(digits.begin(), digits.end(), IsHexDigit) &&
+             sodium_hex2bin(bytes_, Size, digits.data(), digits.size(), nullptr, &length, nullptr) == 0 &&
+             length == Size;
+    if (!valid_ && bytes_) sodium_memzero(bytes_, Size);
+    return valid_;
+}
+
+void SecretKey::WriteHex(char* out) const {
+    sodium_bin2hex(out, HexSize + 1, bytes_, Size);
+}
+
+std::string SecretKey::PublicKeyHex() const {
+    if (!valid_) return {};
     std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
-    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
-    crypto_sign_keypair(publicKey.data(), secretKey.data());
-    PublisherKeyPair pair{ToHex(publicKey.data(), publicKey.size()),
-                          ToHex(secretKey.data(), secretKey.size())};
-    sodium_memzero(secretKey.data(), secretKey.size());
+    crypto_sign_ed25519_sk_to_pk(publicKey.data(), bytes_);
+    return ToHex(publicKey.data(), publicKey.size());
+}
+
+std::string SecretKey::Generate() {
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+    // Made where it stays: straight into the locked memory.
+    crypto_sign_keypair(publicKey.data(), bytes_);
+    valid_ = true;
+    return ToHex(publicKey.data(), publicKey.size());
+}
+
+PublisherKeyPair GeneratePublisherKeyPair() {
+    PublisherKeyPair pair;
+    pair.PublicKeyHex = pair.Secret.Generate();
     return pair;
 }
 
-std::string SignDetached(std::string_view message, std::string_view secretKeyHex) {
-    EnsureSodium();
-    auto secretKey = FromHex(TrimBlanks(secretKeyHex), crypto_sign_SECRETKEYBYTES);
-    if (!secretKey) return {};
+std::string SignDetached(std::string_view message, const SecretKey& secretKey) {
+    if (!secretKey.Valid()) return {};
     std::array<unsigned char, crypto_sign_BYTES> signature{};
     crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(message.data()),
-                         message.size(), secretKey->data());
-    sodium_memzero(secretKey->data(), secretKey->size());
+                         message.size(), secretKey.Bytes());
     return ToHex(signature.data(), signature.size());
-}
-
-std::string PublicKeyOfSecretKey(std::string_view secretKeyHex) {
-    EnsureSodium();
-    auto secretKey = FromHex(TrimBlanks(secretKeyHex), crypto_sign_SECRETKEYBYTES);
-    if (!secretKey) return {};
-    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
-    crypto_sign_ed25519_sk_to_pk(publicKey.data(), secretKey->data());
-    sodium_memzero(secretKey->data(), secretKey->size());
-    return ToHex(publicKey.data(), publicKey.size());
 }
 
 bool VerifyDetached(std::string_view message, std::string_view signatureHex, std::string_view publicKeyHex) {

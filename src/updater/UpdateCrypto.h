@@ -8,16 +8,48 @@
 
 namespace vt {
 
+// A secret signing key (64 bytes: the seed followed by the public key) in
+// locked memory, out of swap and core dumps, wiped when it is released. It is
+// only ever moved, never copied.
+class SecretKey {
+  public:
+    static constexpr std::size_t Size = 64;
+    // As hex digits, the way the key file holds it.
+    static constexpr std::size_t HexSize = Size * 2;
+
+    SecretKey();
+    ~SecretKey();
+    SecretKey(SecretKey&& other) noexcept;
+    SecretKey& operator=(SecretKey&& other) noexcept;
+    SecretKey(const SecretKey&) = delete;
+    SecretKey& operator=(const SecretKey&) = delete;
+
+    // A new key pair; gives the public key (hex).
+    std::string Generate();
+    // Sets the key from its hex digits (blanks around them ignored); false,
+    // and no key, when the text is not a secret key.
+    bool SetFromHex(const char* text, std::size_t size);
+    // The digits into out, which has room for HexSize + 1 characters.
+    void WriteHex(char* out) const;
+    bool Valid() const { return valid_; }
+    // Empty when there is no key.
+    std::string PublicKeyHex() const;
+    const unsigned char* Bytes() const { return bytes_; }
+
+  private:
+    unsigned char* bytes_ = nullptr;
+    bool valid_ = false;
+};
+
 struct PublisherKeyPair {
     std::string PublicKeyHex; // 32 bytes
-    std::string SecretKeyHex; // 64 bytes (seed followed by the public key)
+    SecretKey Secret;
 };
 
 PublisherKeyPair GeneratePublisherKeyPair();
 
-// Empty when secretKeyHex is not a valid secret key.
-std::string SignDetached(std::string_view message, std::string_view secretKeyHex);
-std::string PublicKeyOfSecretKey(std::string_view secretKeyHex);
+// Empty when there is no key.
+std::string SignDetached(std::string_view message, const SecretKey& secretKey);
 
 // False for a bad signature and for malformed key or signature text. Blanks
 // around the signature (a trailing line break) are ignored.

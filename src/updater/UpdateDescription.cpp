@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 
 namespace vt {
 
@@ -26,32 +27,36 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
     return static_cast<std::int64_t>(*value);
 }
 
-// Splits "a,b,c,d,e" into exactly five fields.
-std::optional<std::array<std::string_view, 5>> Fields(std::string_view text) {
-    std::array<std::string_view, 5> fields;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        const auto comma = text.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
-        fields[i] = text.substr(0, comma);
+constexpr const char* ExecutableFlag = "x";
+
+// Splits "a,b,c,d,e" and "a,b,c,d,e,f" into their fields.
+std::vector<std::string_view> Fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (auto comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
+        fields.push_back(text.substr(0, comma));
         text.remove_prefix(comma + 1);
     }
-    fields.back() = text;
+    fields.push_back(text);
     return fields;
-}
-
-bool IsSafeEntryName(std::string_view name) {
-    return IsBareFileName(name) && !IsControlFileName(name);
 }
 
 std::optional<UpdateEntry> ParseEntry(std::string_view text) {
     const auto fields = Fields(text);
-    if (!fields) return std::nullopt;
-    const auto& [name, archive, size, sha256, fileSize] = *fields;
-    const auto decompressed = ParseCount(fileSize);
-    if (!IsSafeEntryName(name) || !IsSafeEntryName(archive) || !IsSha256Hex(sha256) || !decompressed)
+    if (fields.size() != 5 && !(fields.size() == 6 && fields[5] == ExecutableFlag)) return std::nullopt;
+    const auto decompressed = ParseCount(fields[4]);
+    if (!IsInstallableName(fields[0]) || !IsInstallableName(fields[1]) || !IsSha256Hex(fields[3]) ||
+        !decompressed)
         return std::nullopt;
-    return UpdateEntry{std::string(name), std::string(archive), std::string(size),
-                       ToLower(std::string(sha256)), *decompressed};
+    return UpdateEntry{std::string(fields[0]),          std::string(fields[1]), std::string(fields[2]),
+                       ToLower(std::string(fields[3])), *decompressed,          fields.size() == 6};
+}
+
+// A decompressed file never lands where an archive is downloaded to.
+bool NamesAreNotArchives(const std::vector<UpdateEntry>& entries) {
+    std::set<std::string> archives;
+    for (const auto& e : entries) archives.insert(ToLower(e.Archive));
+    return std::none_of(entries.begin(), entries.end(),
+                        [&](const UpdateEntry& e) { return archives.count(ToLower(e.Name)) != 0; });
 }
 
 } // namespace
@@ -62,8 +67,8 @@ std::string SignedDescriptionMessage(std::string_view text) {
     return message;
 }
 
-std::string SignUpdateDescription(std::string_view text, std::string_view secretKeyHex) {
-    const std::string signature = SignDetached(SignedDescriptionMessage(text), secretKeyHex);
+std::string SignUpdateDescription(std::string_view text, const SecretKey& secretKey) {
+    const std::string signature = SignDetached(SignedDescriptionMessage(text), secretKey);
     return signature.empty() ? signature : signature + "\n";
 }
 
@@ -81,6 +86,19 @@ bool IsControlFileName(std::string_view name) {
     const std::string lower = ToLower(std::string(name));
     return std::any_of(ControlFiles.begin(), ControlFiles.end(),
                        [&](std::string_view control) { return ToLower(std::string(control)) == lower; });
+}
+
+bool IsInstallableName(std::string_view name) {
+    // The folders the programs keep beside them: a file there would fail to
+    // land, or hide the folder from the program.
+    static constexpr std::array<std::string_view, 4> ProgramFolders{"Backup", "Update", "help", "Pictures"};
+    constexpr std::size_t NameMax = 255;
+    if (!IsBareFileName(name) || IsControlFileName(name) || name.size() > NameMax ||
+        name.find(',') != std::string_view::npos || name.front() == ' ' || name.back() == ' ')
+        return false;
+    const std::string lower = ToLower(std::string(name));
+    return std::none_of(ProgramFolders.begin(), ProgramFolders.end(),
+                        [&](std::string_view folder) { return ToLower(std::string(folder)) == lower; });
 }
 
 std::optional<UpdateDescription> ReadUpdateDescription(std::string_view text, std::string_view signatureHex,
@@ -101,6 +119,7 @@ std::optional<UpdateDescription> ReadUpdateDescription(std::string_view text, st
         if (!entry) return std::nullopt;
         description.Entries.push_back(std::move(*entry));
     }
+    if (!NamesAreNotArchives(description.Entries)) return std::nullopt;
     return description;
 }
 
@@ -113,7 +132,8 @@ std::string UpdateDescriptionText(const UpdateDescription& description) {
         const auto& e = description.Entries[i];
         ini.WriteString("Files", std::to_string(i + 1),
                         e.Name + "," + e.Archive + "," + e.Size + "," + e.Sha256 + "," +
-                            std::to_string(e.FileSize));
+                            std::to_string(e.FileSize) +
+                            (e.Executable ? std::string(",") + ExecutableFlag : ""));
     }
     return ini.Text();
 }

@@ -6,6 +6,7 @@
 #include "updater/UpdateCrypto.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vt {
 
@@ -22,11 +23,17 @@ constexpr const char* CancelledText = "Operation cancelled";
 
 // Marks are a few lines.
 constexpr std::uintmax_t MarkCeiling = 1 << 20;
-// The description and its signature have no declared size; these bound them.
-constexpr std::int64_t DescriptionCeiling = 1 << 20;
-constexpr std::int64_t SignatureCeiling = 4096;
 
 constexpr HttpOptions DownloadOptions{10000, 1024};
+// The description with its signature has this long; an archive has it and
+// one more second for every this many bytes it declares.
+constexpr int DescriptionTotalMs = 15000;
+constexpr std::int64_t SlowestBytesPerSecond = 8192;
+
+int ArchiveTotalMs(std::int64_t size) {
+    const std::int64_t ms = DescriptionTotalMs + size / SlowestBytesPerSecond * 1000;
+    return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
+}
 
 std::string Failed(const std::string& name) {
     return name + "... failed!";
@@ -192,8 +199,10 @@ void UpdateProcedure::StartDownload(Download download) {
         if (!sink_) return download_.Then(false);
     }
     std::weak_ptr<int> alive = alive_;
+    HttpOptions options = DownloadOptions;
+    options.TotalMs = download_.TotalMs;
     transfer_ = env_.Http.Get(
-        UpdateFileUrl(source_.BaseUrl, download_.RemoteName), DownloadOptions,
+        UpdateFileUrl(source_.BaseUrl, download_.RemoteName), options,
         [this](std::string_view piece) { return ReceivePiece(piece); },
         [this, alive](const HttpOutcome& outcome) {
             // Continue from the event loop: the transfer may still be on the stack.
@@ -255,8 +264,7 @@ void UpdateProcedure::CheckForUpdate() {
 void UpdateProcedure::CheckReadInstalledVersion() {
     if (CheckCancelled(CheckRow)) return EndCheck(false);
     SetDetail(CheckRow, "Accessing current information");
-    if (!env_.Versions.Read(installedVersion_, installedSequence_))
-        return FailCheck("Unable to read version from registry");
+    if (!env_.Versions.Read(installed_)) return FailCheck("Unable to read version from registry");
     Then(&UpdateProcedure::CheckProgramFolder);
 }
 
@@ -275,7 +283,8 @@ void UpdateProcedure::CheckDownloadDescription() {
     if (CheckCancelled(CheckRow)) return EndCheck(false);
     SetDetail(CheckRow, "Accessing update information");
     const std::string name(DescriptionFileName);
-    StartDownload({name, name, false, DescriptionCeiling, true, [this](bool ok) {
+    descriptionStarted_ = std::chrono::steady_clock::now();
+    StartDownload({name, name, false, DescriptionCeiling, true, DescriptionTotalMs, [this](bool ok) {
                        if (!ok) return FailCheck("Unable to access update information");
                        descriptionText_ = std::move(memory_);
                        Then(&UpdateProcedure::CheckDownloadSignature);
@@ -285,7 +294,11 @@ void UpdateProcedure::CheckDownloadDescription() {
 void UpdateProcedure::CheckDownloadSignature() {
     if (CheckCancelled(CheckRow)) return EndCheck(false);
     const std::string name(SignatureFileName);
-    StartDownload({name, name, false, SignatureCeiling, true, [this](bool ok) {
+    // What the description left of the time for both.
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - descriptionStarted_);
+    const int left = std::max(1, DescriptionTotalMs - static_cast<int>(spent.count()));
+    StartDownload({name, name, false, SignatureCeiling, true, left, [this](bool ok) {
                        // A description nobody signed is as good as an unreadable one.
                        if (!ok) return FailCheck("Error reading update information");
                        Then(&UpdateProcedure::CheckReadDescription);
@@ -297,7 +310,7 @@ void UpdateProcedure::CheckReadDescription() {
     // Checked as received, in memory: no file in between that could change.
     auto description = ReadUpdateDescription(descriptionText_, memory_, source_.PublicKeyHex);
     // An older description than the one installed is a replay, however well signed.
-    if (!description || description->Sequence < installedSequence_)
+    if (!description || !MayInstall(*description, descriptionText_, installed_))
         return FailCheck("Error reading update information");
     updateVersion_ = std::move(description->Version);
     updateSequence_ = description->Sequence;
@@ -334,10 +347,10 @@ void UpdateProcedure::BackupStart() {
     if (CheckCancelled(BackupRow)) return EndRun(false);
     // Only a mark says a backup exists, and only for the names it lists.
     const auto mark = ReadBackupMark();
-    if (mark && mark->Version == installedVersion_) {
+    if (mark && mark->Version == installed_.Version) {
         backup_ = *mark;
     } else {
-        backup_ = BackupMark{installedVersion_, {}};
+        backup_ = BackupMark{installed_.Version, {}};
     }
     if (std::all_of(entries_.begin(), entries_.end(),
                     [this](const UpdateEntry& e) { return BackedUp(e.Name); })) {
@@ -403,7 +416,7 @@ void UpdateProcedure::DownloadEntry() {
     SetDetail(DownloadRow, entry.Name);
     const auto size = ParseArchiveSize(entry.Size);
     if (!size) return FailRun(DownloadRow, Failed(entry.Name));
-    StartDownload({entry.Archive, entry.Name, true, *size, false, [this](bool ok) {
+    StartDownload({entry.Archive, entry.Name, true, *size, false, ArchiveTotalMs(*size), [this](bool ok) {
                        if (!ok) return FailRun(DownloadRow, Failed(entries_[entry_].Name));
                        Then(&UpdateProcedure::DecompressEntry);
                    }});
@@ -453,7 +466,7 @@ void UpdateProcedure::ApplyEntry() {
         env_.Files.RemoveFile(updateFolder_ / MarkFileName);
         return FailRun(ApplyRow, Failed(entry.Name));
     }
-    if (!env_.Files.ReplaceFile(programFolder_ / entry.Name, bytes))
+    if (!env_.Files.InstallFile(programFolder_ / entry.Name, bytes, entry.Executable))
         return FailRun(ApplyRow, Failed(entry.Name));
     ++entry_;
     Then(&UpdateProcedure::ApplyEntry);
@@ -462,7 +475,7 @@ void UpdateProcedure::ApplyEntry() {
 void UpdateProcedure::ApplyVersion() {
     if (CheckCancelled(ApplyRow)) return EndRun(false);
     SetDetail(ApplyRow, "Updating version number");
-    if (!env_.Versions.Write(updateVersion_, updateSequence_))
+    if (!env_.Versions.Write({updateVersion_, updateSequence_, Sha256Hex(descriptionText_)}))
         return FailRun(ApplyRow, "Unable to update version in registry");
     view_.Rows[ApplyRow].Result = StageResult::Tick;
     SetDetail(ApplyRow, "Update complete");

@@ -13,6 +13,7 @@
 #include "updater/UpdaterServices.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,7 @@ class UpdateProcedure {
         std::int64_t MaxBytes = 0; // the declared size when ShowProgress
         // Kept in memory (received_) instead of a file in the update folder.
         bool ToMemory = false;
+        int TotalMs = 0; // the request's deadline
         std::function<void(bool ok)> Then;
     };
 
@@ -111,7 +113,7 @@ class UpdateProcedure {
     bool WriteUpdateMark();
     std::optional<BackupMark> ReadBackupMark();
     bool WriteBackupMark(const BackupMark& mark);
-    bool VersionsDiffer() const { return installedVersion_ != updateVersion_; }
+    bool VersionsDiffer() const { return installed_.Version != updateVersion_; }
     std::string EntryCounter() const;
 
     void StartDownload(Download download);
@@ -142,11 +144,11 @@ class UpdateProcedure {
     std::function<void()> onChanged_;
     UpdaterView view_;
 
-    std::string installedVersion_;
-    std::int64_t installedSequence_ = 0;
+    InstalledUpdate installed_;
     bool programFolderWritable_ = true;
     std::string unwritableReason_;
     std::string descriptionText_;
+    std::chrono::steady_clock::time_point descriptionStarted_;
     std::string updateVersion_;
     std::int64_t updateSequence_ = 0;
     std::vector<UpdateEntry> entries_;

@@ -3,6 +3,8 @@
 // in fakes.
 #pragma once
 
+#include "updater/ReplayGuard.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,7 +28,9 @@ class UpdateFileSystem {
     // Whether files can be created in the folder; reason tells why not.
     virtual bool CanWriteIn(const std::filesystem::path& folder, std::string& reason) = 0;
     // Creates the updater's own folder inside an existing one, or accepts it when
-    // it is there: a real folder (not a link) of the user running the updater.
+    // it is there: a real folder (not a link) of the user running the updater,
+    // which others are then not allowed to write. Later work in the folder is
+    // done in the folder checked here.
     virtual bool CreateOwnFolder(const std::filesystem::path& folder) = 0;
     virtual bool Exists(const std::filesystem::path& file) = 0;
     // A new file that takes the name when it is closed, replacing what was there
@@ -34,10 +38,14 @@ class UpdateFileSystem {
     virtual std::unique_ptr<FileSink> CreateFile(const std::filesystem::path& file) = 0;
     // The whole file; false when it is missing, unreadable or larger than maxBytes.
     virtual bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::uintmax_t maxBytes) = 0;
-    // A copy of all bytes with the source's permission bits, replacing the target.
+    // A copy of all bytes with the source's permission bits, replacing the
+    // target; a link in the source's place is not followed.
     virtual bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) = 0;
     // Replaces the file atomically; a replaced file keeps its permission bits.
     virtual bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) = 0;
+    // The same for a file of the program; an executable one can be run,
+    // whether it replaces a file or is new.
+    virtual bool InstallFile(const std::filesystem::path& file, std::string_view bytes, bool executable) = 0;
     virtual bool RemoveFile(const std::filesystem::path& file) = 0;
     // Decompresses an update archive of at most maxSize decompressed bytes into
     // output (replacing it) and gives the SHA-256 of what it wrote; on failure
@@ -46,16 +54,17 @@ class UpdateFileSystem {
                             std::uint64_t maxSize, std::string& sha256Hex) = 0;
 };
 
-// The installed-version record: the version and the highest sequence number of
-// an update description ever installed.
+// The installed-version record: the version, the highest sequence number of
+// an update description ever installed and that description's hash.
 class InstalledVersionStore {
   public:
     virtual ~InstalledVersionStore() = default;
     // A missing record reads as empty text and sequence 0; false only when it
     // cannot be read.
-    virtual bool Read(std::string& version, std::int64_t& sequence) = 0;
-    // The sequence kept is the higher of the recorded one and this one.
-    virtual bool Write(const std::string& version, std::int64_t sequence) = 0;
+    virtual bool Read(InstalledUpdate& installed) = 0;
+    // The sequence kept is the higher of the recorded one and this one; the
+    // hash is kept with the sequence it belongs to.
+    virtual bool Write(const InstalledUpdate& installed) = 0;
 };
 
 class RunningProgramCheck {

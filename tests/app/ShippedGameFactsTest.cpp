@@ -49,10 +49,10 @@ TEST_P(ShippedGameFactsTest, HitPointsFollowTheLevelTableAndClassFactors) {
         int level;
         double base, cap;
     } cases[] = {
-        {"Tanker", 1, 115.0, 180.0},    {"Tanker", 5, 176.7, 279.9},      {"Tanker", 10, 309.8, 506.9},
-        {"Tanker", 20, 786.4, 1348.0},  {"Tanker", 50, 1874.1, 3212.7},   {"Scrapper", 10, 253.5, 0},
-        {"Blaster", 10, 239.4, 0},      {"Kheldian", 30, 729.1, 0},       {"Kheldian", 50, 1070.9, 2409.5},
-        {"Brute", 50, 1499.3, 3212.7},  {"Defender", 50, 1017.4, 1606.3},
+        {"Tanker", 1, 115.0, 180.0},   {"Tanker", 5, 176.7, 279.9},      {"Tanker", 10, 309.8, 506.9},
+        {"Tanker", 20, 786.4, 1348.0}, {"Tanker", 50, 1874.1, 3212.7},   {"Scrapper", 10, 253.5, 0},
+        {"Blaster", 10, 239.4, 0},     {"Kheldian", 30, 729.1, 0},       {"Kheldian", 50, 1070.9, 2409.5},
+        {"Brute", 50, 1499.3, 3212.7}, {"Defender", 50, 1017.4, 1606.3},
     };
     for (const Case& c : cases) {
         const int k = ClassIndex(c.word);
@@ -79,6 +79,20 @@ TEST_P(ShippedGameFactsTest, InvulnerabilityHasItsValuesFromBeforeTheRework) {
     EXPECT_EQ(invincibility.DPVDefence[dtPsionic], 0);
     // Only half of Dull Pain's hit-point buff takes enhancement.
     EXPECT_DOUBLE_EQ(Power("Dull Pain (Tanker)").HealthEnhanceable, 0.2);
+    EXPECT_DOUBLE_EQ(Power("Dull Pain (Scrapper)").Recharge, 360);
+}
+
+// What the rework left alone has the later data's shape: Tough Hide defends
+// against every type but Psionic and no position, Unstoppable resists every
+// type but Psionic.
+TEST_P(ShippedGameFactsTest, InvulnerabilityLeavesPsionicUncovered) {
+    const PowerRecord& toughHide = Power("Tough Hide (Tanker)");
+    EXPECT_DOUBLE_EQ(toughHide.Defence[dtNEnergy], 0.05);
+    EXPECT_EQ(toughHide.Defence[dtPsionic], 0);
+    for (double position : toughHide.PositionDefence) EXPECT_EQ(position, 0);
+    const PowerRecord& unstoppable = Power("Unstoppable (Tanker)");
+    EXPECT_DOUBLE_EQ(unstoppable.Resistance[dtToxic], 0.7);
+    EXPECT_EQ(unstoppable.Resistance[dtPsionic], 0);
 }
 
 TEST_P(ShippedGameFactsTest, EnemiesFourLevelsUpAreDebuffedAtTheirRate) {
@@ -95,6 +109,47 @@ TEST_P(ShippedGameFactsTest, TypedDefenceBonusesCoverOneDamageType) {
             EXPECT_LE(typed, 1) << IOSetNames[i] << " bonus " << b;
         }
     }
+}
+
+// Hamidon pieces are worth a single-origin enhancement per aspect; the Titan
+// and Hydra trial pieces a quarter less, and they come at levels 40-43.
+TEST_P(ShippedGameFactsTest, HamidonTypePiecesHaveTheirFamilysStrengthAndLevels) {
+    struct Case {
+        int set;
+        double defence, endurance;
+        int minLevel, maxLevel;
+    } cases[] = {{4, 0.2, 0.333, 50, 53}, {14, 0.15, 0.25, 40, 43}, {24, 0.15, 0.25, 40, 43}};
+    for (const Case& c : cases) {
+        const EnhSetRecord& set = ws->HOSets[LoadBuffer][c.set];
+        EXPECT_DOUBLE_EQ(set.Options[1].Defence, c.defence) << HOSetNames[c.set];
+        EXPECT_DOUBLE_EQ(set.Options[1].Endurance, c.endurance) << HOSetNames[c.set];
+        EXPECT_EQ(set.MinLevel, c.minLevel) << HOSetNames[c.set];
+        EXPECT_EQ(set.MaxLevel, c.maxLevel) << HOSetNames[c.set];
+    }
+}
+
+// An invention piece's aspects share the invention strength: two aspects 62.5 %
+// each, three 50 %.
+TEST_P(ShippedGameFactsTest, InventionPiecesShareTheirStrengthByAspectCount) {
+    const EnhSetRecord& triage = ws->IOSets[LoadBuffer][11];
+    EXPECT_DOUBLE_EQ(triage.Options[1].Heal, 1.0);
+    EXPECT_DOUBLE_EQ(triage.Options[2].Heal, 0.625);
+    EXPECT_DOUBLE_EQ(triage.Options[2].Endurance, 0.625);
+    EXPECT_DOUBLE_EQ(triage.Options[5].Recharge, 0.5);
+}
+
+// The Warshade's Penumbral Shield is the Fire and Cold shield, Twilight Shield
+// the Energy one; Parry guards melee and Lethal attacks, not Smashing.
+TEST_P(ShippedGameFactsTest, ShieldsAndParryCoverTheGamesDamageTypes) {
+    const PowerRecord& penumbral = Power("Penumbral Shield");
+    EXPECT_GT(penumbral.Resistance[dtFire], 0);
+    EXPECT_EQ(penumbral.Resistance[dtEnergy], 0);
+    const PowerRecord& twilight = Power("Twilight Shield");
+    EXPECT_GT(twilight.Resistance[dtNEnergy], 0);
+    EXPECT_EQ(twilight.Resistance[dtCold], 0);
+    const PowerRecord& parry = Power("Parry");
+    EXPECT_GT(parry.Defence[dtLethal], 0);
+    EXPECT_EQ(parry.Defence[dtSmash], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, ShippedGameFactsTest, ::testing::Values("I11.cohpwr", "I10.cohpwr"),

@@ -4,6 +4,7 @@
 #include "support/ui/QtTestApp.h"
 #include "support/ui/TestHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -109,6 +110,19 @@ TEST_F(QtHttpClientTest, AStalledTransferTimesOut) {
     EXPECT_FALSE(r.outcome->Finished);
     EXPECT_EQ(r.Body(), body_.substr(0, 100));
     server_.Release();
+}
+
+TEST_F(QtHttpClientTest, ATricklingTransferEndsAtItsDeadline) {
+    // A byte every 50 ms never looks idle for 300 ms; the body would take minutes.
+    server_.Trickle("five.bin", 50);
+    QElapsedTimer clock;
+    clock.start();
+    const auto r = Fetch("five.bin", HttpOptions{300, 1024, 1000});
+    ASSERT_TRUE(r.outcome);
+    EXPECT_FALSE(r.outcome->Finished);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GT(r.Body().size(), 2u);
+    EXPECT_LT(r.Body().size(), 100u);
 }
 
 TEST_F(QtHttpClientTest, APieceHandlerCanStopTheTransfer) {

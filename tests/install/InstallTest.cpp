@@ -1,5 +1,6 @@
 // Installs the build into a fresh prefix, the way a user or a package does, and
 // runs what was installed.
+#include "common/ProgramVersion.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,11 @@ TEST_F(Installed, LaysOutProgramFolderLaunchersAndDesktopFiles) {
             EXPECT_EQ(PngSize(png), std::make_pair(size, size)) << png;
         }
 
-    EXPECT_EQ(ReadText(Program() / "install.cohini").find("[Uninstall]\nDisplayVersion="), 0u);
+    // A fresh installation refuses update descriptions older than its release.
+    const std::string record = ReadText(Program() / "install.cohini");
+    EXPECT_EQ(record.find("[Uninstall]\nDisplayVersion="), 0u) << record;
+    EXPECT_NE(record.find("\nUpdate Sequence=" + std::to_string(ReleaseSequence) + "\n"), std::string::npos)
+        << record;
     const std::string entry = ReadText(P("share/applications/" + AppId + ".desktop"));
     EXPECT_NE(entry.find("\nExec=" + (P("bin") / "veltrane").string() + " %f\n"), std::string::npos) << entry;
 }

@@ -1,4 +1,5 @@
 // Packs the build the way ./package.sh does and looks inside the packages.
+#include "common/ProgramVersion.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,11 @@ TEST(Package, DebianPackageInstallsUnderUsrWithItsDependencies) {
         Shell(folder, "dpkg-deb --fsys-tarfile " + ShellWord(deb.string()) + " | tar -xO ./usr/" + Desktop)
             .out;
     EXPECT_NE(entry.find("\nExec=/usr/bin/veltrane %f\n"), std::string::npos) << entry;
+    const std::string record = Shell(folder, "dpkg-deb --fsys-tarfile " + ShellWord(deb.string()) +
+                                                 " | tar -xO ./usr/lib/veltrane/install.cohini")
+                                   .out;
+    EXPECT_NE(record.find("\nUpdate Sequence=" + std::to_string(ReleaseSequence) + "\n"), std::string::npos)
+        << record;
 
     if (HasTool("lintian")) {
         const CliRun lint = Shell(folder, "lintian --fail-on error " + ShellWord(deb.string()));

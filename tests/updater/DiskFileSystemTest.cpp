@@ -105,13 +105,74 @@ TEST_F(DiskFiles, DecompressionStopsAtTheDeclaredSizeAndLeavesNothing) {
     EXPECT_EQ(hash, Sha256Hex(std::string(1 << 20, 'z')));
 }
 
-TEST_F(DiskFiles, BackupCopiesKeepTheSourcePermissions) {
-    WriteText(program_ / "veltrane", "program");
-    ::chmod((program_ / "veltrane").c_str(), 0750);
-    ASSERT_TRUE(disk_.CopyWholeFile(program_ / "veltrane", program_ / "Update" / "veltrane"));
+mode_t ModeOf(const std::filesystem::path& file) {
     struct stat st {};
-    ASSERT_EQ(::stat((program_ / "Update" / "veltrane").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0750u);
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(DiskFiles, CopiesAndReplacementsKeepPermissionBitsButNeverSetIdOrSticky) {
+    WriteText(program_ / "veltrane", "program");
+    ::chmod((program_ / "veltrane").c_str(), 06750);
+    ASSERT_EQ(ModeOf(program_ / "veltrane"), 06750u);
+    ASSERT_TRUE(disk_.CopyWholeFile(program_ / "veltrane", program_ / "Update" / "veltrane"));
+    EXPECT_EQ(ModeOf(program_ / "Update" / "veltrane"), 0750u);
+    ASSERT_TRUE(disk_.InstallFile(program_ / "veltrane", "new program", false));
+    EXPECT_EQ(ModeOf(program_ / "veltrane"), 0750u);
+    WriteText(program_ / "sticky", "x");
+    ::chmod((program_ / "sticky").c_str(), 01644);
+    ASSERT_TRUE(disk_.ReplaceFile(program_ / "sticky", "y"));
+    EXPECT_EQ(ModeOf(program_ / "sticky"), 0644u);
+
+    // A link in the source's place is not followed into a copy.
+    std::filesystem::create_symlink(program_ / "System.cohini", program_ / "linked");
+    EXPECT_FALSE(disk_.CopyWholeFile(program_ / "linked", program_ / "Update" / "linked"));
+    EXPECT_FALSE(std::filesystem::exists(program_ / "Update" / "linked"));
+}
+
+TEST_F(DiskFiles, AFileThatIsRunBecomesRunnable) {
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(disk_.InstallFile(program_ / "new-tool", "#!/bin/sh\n", true));
+    EXPECT_EQ(ModeOf(program_ / "new-tool"), 0755u);
+    ASSERT_TRUE(disk_.InstallFile(program_ / "new-page.html", "<p>", false));
+    EXPECT_EQ(ModeOf(program_ / "new-page.html"), 0644u);
+    WriteText(program_ / "tool", "old");
+    ::chmod((program_ / "tool").c_str(), 0640);
+    ASSERT_TRUE(disk_.InstallFile(program_ / "tool", "new", true));
+    EXPECT_EQ(ModeOf(program_ / "tool"), 0750u);
+    ::umask(mask);
+}
+
+TEST_F(DiskFiles, AnOwnFolderOthersCanWriteIsTakenBack) {
+    std::filesystem::create_directories(program_ / "Backup");
+    ::chmod((program_ / "Backup").c_str(), 0777);
+    ASSERT_TRUE(disk_.CreateOwnFolder(program_ / "Backup"));
+    EXPECT_EQ(ModeOf(program_ / "Backup"), 0700u);
+}
+
+TEST_F(DiskFiles, WorkStaysInTheFolderThatWasChecked) {
+    ASSERT_TRUE(disk_.CreateOwnFolder(program_ / "Update"));
+    // Swapped for a link to somewhere else once checked.
+    std::filesystem::rename(program_ / "Update", program_ / "Checked");
+    std::filesystem::create_directories(temp_.path() / "elsewhere");
+    std::filesystem::create_directory_symlink(temp_.path() / "elsewhere", program_ / "Update");
+
+    auto sink = disk_.CreateFile(program_ / "Update" / "a.cmp");
+    ASSERT_TRUE(sink && sink->Append("downloaded") && sink->Close());
+    ASSERT_TRUE(disk_.ReplaceFile(program_ / "Update" / "current.cohini", "[Header]\n"));
+    WriteText(temp_.path() / "plain", "decoded");
+    ASSERT_TRUE(CompressFile(temp_.path() / "plain", program_ / "Checked" / "b.cmp", CompressMode::Fast).Ok);
+    std::string hash;
+    ASSERT_TRUE(disk_.Decompress(program_ / "Update" / "b.cmp", program_ / "Update" / "b", 100, hash));
+    std::string read;
+    ASSERT_TRUE(disk_.ReadFile(program_ / "Update" / "b", read, 100));
+    EXPECT_EQ(read, "decoded");
+    ASSERT_TRUE(disk_.RemoveFile(program_ / "Update" / "b.cmp"));
+
+    EXPECT_TRUE(std::filesystem::is_empty(temp_.path() / "elsewhere"));
+    EXPECT_EQ(ReadText(program_ / "Checked" / "a.cmp"), "downloaded");
+    EXPECT_EQ(ReadText(program_ / "Checked" / "current.cohini"), "[Header]\n");
+    EXPECT_EQ(ReadText(program_ / "Checked" / "b"), "decoded");
+    EXPECT_FALSE(std::filesystem::exists(program_ / "Checked" / "b.cmp"));
 }
 
 } // namespace

@@ -24,33 +24,34 @@ class InstallFolder : public ::testing::Test {
 
 TEST_F(InstallFolder, AMissingRecordReadsEmptyAndIsCreatedOnWrite) {
     InstallRecord record(folder_);
-    std::string version = "stale";
-    std::int64_t sequence = 9;
-    ASSERT_TRUE(record.Read(version, sequence));
-    EXPECT_EQ(version, "");
-    EXPECT_EQ(sequence, 0);
-    ASSERT_TRUE(record.Write("4.4.0", 3));
-    ASSERT_TRUE(record.Read(version, sequence));
-    EXPECT_EQ(version, "4.4.0");
-    EXPECT_EQ(sequence, 3);
+    InstalledUpdate installed{"stale", 9, "ab"};
+    ASSERT_TRUE(record.Read(installed));
+    EXPECT_EQ(installed.Version, "");
+    EXPECT_EQ(installed.Sequence, 0);
+    EXPECT_EQ(installed.DescriptionSha256, "");
+    ASSERT_TRUE(record.Write({"4.4.0", 3, Sha256Hex("description")}));
+    ASSERT_TRUE(record.Read(installed));
+    EXPECT_EQ(installed.Version, "4.4.0");
+    EXPECT_EQ(installed.Sequence, 3);
+    EXPECT_EQ(installed.DescriptionSha256, Sha256Hex("description"));
 }
 
-TEST_F(InstallFolder, KeepsTheHighestSequenceEverInstalled) {
+TEST_F(InstallFolder, KeepsTheHighestSequenceEverInstalledWithItsDescription) {
     InstallRecord record(folder_);
-    ASSERT_TRUE(record.Write("4.4.0", 7));
-    ASSERT_TRUE(record.Write("4.3.9", 5));
-    std::string version;
-    std::int64_t sequence = 0;
-    ASSERT_TRUE(record.Read(version, sequence));
-    EXPECT_EQ(version, "4.3.9");
-    EXPECT_EQ(sequence, 7);
+    ASSERT_TRUE(record.Write({"4.4.0", 7, Sha256Hex("seven")}));
+    ASSERT_TRUE(record.Write({"4.3.9", 5, Sha256Hex("five")}));
+    InstalledUpdate installed;
+    ASSERT_TRUE(record.Read(installed));
+    EXPECT_EQ(installed.Version, "4.3.9");
+    EXPECT_EQ(installed.Sequence, 7);
+    EXPECT_EQ(installed.DescriptionSha256, Sha256Hex("seven"));
 }
 
 TEST_F(InstallFolder, WritingKeepsTheRestOfTheRecord) {
     ASSERT_TRUE(
         WriteFileAtomically(folder_ / "install.cohini",
                             "; installer\n[Uninstall]\nPublisher=Us\nDisplayVersion=4.3.0\n[Other]\nx=1\n"));
-    ASSERT_TRUE(InstallRecord(folder_).Write("4.4.0", 1));
+    ASSERT_TRUE(InstallRecord(folder_).Write({"4.4.0", 1, ""}));
     const IniFile after(ReadText(folder_ / "install.cohini"));
     EXPECT_EQ(after.ReadString("Uninstall", "DisplayVersion", ""), "4.4.0");
     EXPECT_EQ(after.ReadString("Uninstall", "Publisher", ""), "Us");
@@ -61,10 +62,9 @@ TEST_F(InstallFolder, WritingKeepsTheRestOfTheRecord) {
 TEST_F(InstallFolder, AnUnreadableRecordFails) {
     std::filesystem::create_directories(folder_ / "install.cohini");
     InstallRecord record(folder_);
-    std::string version;
-    std::int64_t sequence = 0;
-    EXPECT_FALSE(record.Read(version, sequence));
-    EXPECT_FALSE(record.Write("4.4.0", 1));
+    InstalledUpdate installed;
+    EXPECT_FALSE(record.Read(installed));
+    EXPECT_FALSE(record.Write({"4.4.0", 1, ""}));
 }
 
 TEST_F(InstallFolder, WhereUpdatesComeFromIsReadOnlyFromItsOwnFileBesideTheProgram) {

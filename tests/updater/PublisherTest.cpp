@@ -1,6 +1,7 @@
 #include "updater/Publisher.h"
 
 #include "common/AtomicFile.h"
+#include "common/ProgramVersion.h"
 #include "common/ReadWholeFile.h"
 #include "support/TempDir.h"
 #include "updater/PublisherKey.h"
@@ -9,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vt {
 namespace {
@@ -26,6 +31,13 @@ class PublisherTest : public ::testing::Test {
     std::filesystem::path Input(const std::string& name, const std::string& content) {
         EXPECT_TRUE(WriteFileAtomically(root_ / "in" / name, content));
         return root_ / "in" / name;
+    }
+
+    // 252 bytes: the name fits, its archive's does not.
+    std::filesystem::path LongNamedInput() {
+        const auto file = root_ / "in" / std::string(252, 'n');
+        std::ofstream(file) << "long";
+        return file;
     }
 
     test::TempDir temp_;
@@ -46,9 +58,10 @@ TEST_F(PublisherTest, KeyFileIsOwnerOnlyAndNeverOverwritten) {
     EXPECT_FALSE(CreatePublisherKeyFile(file, again, error));
     EXPECT_EQ(Read(file), before);
 
-    std::string secret;
-    ASSERT_TRUE(ReadPublisherKeyFile(file, secret, error)) << error;
-    EXPECT_EQ(PublicKeyOfSecretKey(secret), publicKey);
+    SecretKey secret;
+    FileIdentity identity;
+    ASSERT_TRUE(ReadPublisherKeyFile(file, secret, identity, error)) << error;
+    EXPECT_EQ(secret.PublicKeyHex(), publicKey);
     EXPECT_TRUE(VerifyDetached("message", SignDetached("message", secret), publicKey));
 }
 
@@ -96,12 +109,21 @@ TEST_F(PublisherTest, RefusesWhatTheUpdaterCouldNotInstallSafely) {
         {"the updater's own file", {"4.4", root_ / "k", root_ / "site", {Input("current.cohini", "x")}}},
         {"a name another archive takes",
          {"4.4", root_ / "k", root_ / "site", {Input("a", "a"), Input("a.cmp", "")}}},
+        {"a comma, which separates an entry's fields",
+         {"4.4", root_ / "k", root_ / "site", {Input("a,b", "")}}},
+        {"a leading blank", {"4.4", root_ / "k", root_ / "site", {Input(" a", "")}}},
+        {"a trailing blank", {"4.4", root_ / "k", root_ / "site", {Input("a ", "")}}},
+        {"a folder of the programs", {"4.4", root_ / "k", root_ / "site", {Input("Update", "")}}},
+        {"the help folder", {"4.4", root_ / "k", root_ / "site", {Input("help", "")}}},
+        {"a name whose archive name is too long", {"4.4", root_ / "k", root_ / "site", {LongNamedInput()}}},
+        {"the version file", {"4.4", root_ / "k", root_ / "site", {Input("version.dat", "")}}},
         {"no key", {"4.4", root_ / "missing", root_ / "site", {Input("a", "a")}}},
         {"not a key", {"4.4", root_ / "in" / "b", root_ / "site", {Input("a", "a")}}},
     };
     for (const auto& c : cases) {
         const auto result = PublishUpdate(c.request);
         EXPECT_FALSE(result.Ok) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(root_ / "site" / "updater.cohini.sig")) << c.what;
         EXPECT_FALSE(result.Error.empty()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(root_ / "site" / "updater.cohini")) << c.what;
     }
@@ -135,22 +157,124 @@ TEST_F(PublisherTest, RefusesAKeyOthersCanReadOrOneThatWouldBeUploaded) {
     EXPECT_TRUE(PublishUpdate({"4.4", root_ / "shared.key", root_ / "site", {Input("a", "a")}}).Ok);
 }
 
-TEST_F(PublisherTest, EachDescriptionCarriesTheNextSequenceUnlessOneIsGiven) {
+TEST_F(PublisherTest, RefusesAKeyLinkedIntoTheOutputFolder) {
     std::string publicKey;
     std::string error;
     ASSERT_TRUE(CreatePublisherKeyFile(root_ / "k", publicKey, error));
-    const auto sequence = [&] {
-        const auto description = ReadUpdateDescription(
-            Read(root_ / "site" / "updater.cohini"), Read(root_ / "site" / "updater.cohini.sig"), publicKey);
+    std::filesystem::create_directories(root_ / "site" / "old");
+    std::filesystem::create_hard_link(root_ / "k", root_ / "site" / "old" / "notes.txt");
+    EXPECT_FALSE(PublishUpdate({"4.4", root_ / "k", root_ / "site", {Input("a", "a")}}).Ok);
+    std::filesystem::remove(root_ / "site" / "old" / "notes.txt");
+    std::filesystem::create_symlink(root_ / "k", root_ / "site" / "key.txt");
+    EXPECT_FALSE(PublishUpdate({"4.4", root_ / "k", root_ / "site", {Input("a", "a")}}).Ok);
+    EXPECT_FALSE(std::filesystem::exists(root_ / "site" / "updater.cohini"));
+    std::filesystem::remove(root_ / "site" / "key.txt");
+    EXPECT_TRUE(PublishUpdate({"4.4", root_ / "k", root_ / "site", {Input("a", "a")}}).Ok);
+}
+
+// Whether any readable memory of this process holds the bytes that are
+// pattern with every byte XOR mask (so the pattern itself is never in memory).
+bool MemoryHolds(const std::vector<unsigned char>& masked, unsigned char mask) {
+    std::vector<unsigned char> chunk(1 << 20);
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> regions;
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::uintptr_t from = 0, to = 0;
+        char perms[5] = {};
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, perms) == 3 && perms[0] == 'r' &&
+            line.find("[vvar") == std::string::npos && line.find("[vsyscall]") == std::string::npos)
+            regions.emplace_back(from, to);
+    }
+    const int mem = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (mem < 0) return true; // cannot tell: count as found
+    bool found = false;
+    for (const auto& [from, to] : regions) {
+        // Chunks overlap by the pattern's length, so no match falls between two.
+        for (std::uintptr_t at = from; at < to && !found; at += chunk.size() - masked.size()) {
+            const ssize_t n = ::pread(mem, chunk.data(), std::min<std::uintptr_t>(chunk.size(), to - at),
+                                      static_cast<off_t>(at));
+            if (n <= 0) break;
+            for (ssize_t i = 0; i + static_cast<ssize_t>(masked.size()) <= n && !found; ++i) {
+                std::size_t k = 0;
+                while (k < masked.size() && (chunk[i + k] ^ mask) == masked[k]) ++k;
+                found = k == masked.size();
+            }
+            if (static_cast<std::size_t>(n) < chunk.size()) break;
+        }
+        if (found) break;
+    }
+    ::close(mem);
+    return found;
+}
+
+TEST_F(PublisherTest, LeavesNoCopyOfTheSecretKeyInMemory) {
+    std::string publicKey;
+    std::string error;
+    ASSERT_TRUE(CreatePublisherKeyFile(root_ / "k", publicKey, error));
+    // What to look for, kept masked: the seed as bytes and as the file's digits.
+    constexpr unsigned char Mask = 0xa5;
+    std::vector<unsigned char> seed(32), digits(64);
+    {
+        SecretKey secret;
+        FileIdentity identity;
+        ASSERT_TRUE(ReadPublisherKeyFile(root_ / "k", secret, identity, error)) << error;
+        char hex[SecretKey::HexSize + 1];
+        secret.WriteHex(hex);
+        for (std::size_t i = 0; i < SecretKey::HexSize; ++i) hex[i] = static_cast<char>(hex[i] ^ Mask);
+        for (std::size_t i = 0; i < seed.size(); ++i) seed[i] = secret.Bytes()[i] ^ Mask;
+        for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<unsigned char>(hex[i]);
+    }
+    ASSERT_FALSE(MemoryHolds(seed, Mask));
+    ASSERT_FALSE(MemoryHolds(digits, Mask));
+
+    ASSERT_TRUE(PublishUpdate({"4.4.0", root_ / "k", root_ / "site", {Input("a", "a")}}).Ok);
+    EXPECT_FALSE(MemoryHolds(seed, Mask));
+    EXPECT_FALSE(MemoryHolds(digits, Mask));
+    // A refused run wipes it as well.
+    EXPECT_FALSE(PublishUpdate({"4.4.0", root_ / "k", root_ / "site", {Input("a", "a")}, 1}).Ok);
+    EXPECT_FALSE(MemoryHolds(seed, Mask));
+    EXPECT_FALSE(MemoryHolds(digits, Mask));
+}
+
+TEST_F(PublisherTest, NeverSignsASequenceTwiceWithOneKey) {
+    std::string publicKey;
+    std::string error;
+    ASSERT_TRUE(CreatePublisherKeyFile(root_ / "k", publicKey, error));
+    const auto sequence = [&](const std::string& site) {
+        const auto description = ReadUpdateDescription(Read(root_ / site / "updater.cohini"),
+                                                       Read(root_ / site / "updater.cohini.sig"), publicKey);
         return description ? description->Sequence : -1;
     };
-    ASSERT_TRUE(PublishUpdate({"4.4.0", root_ / "k", root_ / "site", {Input("a", "a")}}).Ok);
-    EXPECT_EQ(sequence(), 1);
-    ASSERT_TRUE(PublishUpdate({"4.4.1", root_ / "k", root_ / "site", {Input("a", "b")}}).Ok);
-    EXPECT_EQ(sequence(), 2);
-    ASSERT_TRUE(PublishUpdate({"4.5.0", root_ / "k", root_ / "site", {Input("a", "c")}, 40}).Ok);
-    EXPECT_EQ(sequence(), 40);
-    EXPECT_FALSE(PublishUpdate({"4.5.0", root_ / "k", root_ / "site", {Input("a", "c")}, 0}).Ok);
+    const auto publish = [&](const std::string& site, std::optional<std::int64_t> number) {
+        return PublishUpdate({"4.4.0", root_ / "k", root_ / site, {Input("a", site)}, number});
+    };
+    // Above what this release's installations already refuse.
+    ASSERT_TRUE(publish("site", std::nullopt).Ok);
+    EXPECT_EQ(sequence("site"), ReleaseSequence + 1);
+    ASSERT_TRUE(publish("site", std::nullopt).Ok);
+    EXPECT_EQ(sequence("site"), ReleaseSequence + 2);
+    ASSERT_TRUE(publish("site", 40).Ok);
+    EXPECT_EQ(sequence("site"), 40);
+    // The key remembers, wherever the output goes.
+    ASSERT_TRUE(publish("fresh", std::nullopt).Ok);
+    EXPECT_EQ(sequence("fresh"), 41);
+    for (const std::int64_t number : {41, 3, 0}) {
+        const auto refused = publish("site", number);
+        EXPECT_FALSE(refused.Ok) << number;
+        EXPECT_FALSE(refused.Error.empty()) << number;
+    }
+    EXPECT_EQ(sequence("site"), 40);
+
+    const auto state = LastSequenceFile(root_ / "k");
+    EXPECT_EQ(Read(state), "41\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(state.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Only its owner may have written it.
+    ::chmod(state.c_str(), 0620);
+    EXPECT_FALSE(publish("site", 50).Ok);
+    EXPECT_EQ(sequence("site"), 40);
 }
 
 } // namespace

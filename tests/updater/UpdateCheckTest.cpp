@@ -1,5 +1,9 @@
 #include "updater/UpdateCheck.h"
 
+#include "common/ProgramVersion.h"
+#include "updater/UpdateCrypto.h"
+#include "updater/UpdateDescription.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -99,23 +103,91 @@ class FakeSite : public HttpClient {
     };
 };
 
-TEST(CheckVersion, RequestReadsAtMostTwentyCharactersWithShortTimeOuts) {
-    FakeSite site;
-    site.answers["https://h/u/version.dat"] = {200, "Version=4.4.0" + std::string(100, ' '), false};
-    VersionCheck check;
-    std::optional<VersionCheckResult> result;
-    check.Start(site, "https://h/u/", [&](const VersionCheckResult& r) { result = r; });
-    site.RunAll();
+class VersionCheckRun : public ::testing::Test {
+  public:
+    // version.dat and a signed description of that version at that sequence.
+    void Announce(const std::string& version, std::int64_t sequence) {
+        site_.answers[base_ + "version.dat"] = {200, "Version=" + version, false};
+        const std::string text = UpdateDescriptionText({version, sequence, {}});
+        site_.answers[base_ + "updater.cohini"] = {200, text, false};
+        site_.answers[base_ + "updater.cohini.sig"] = {200, SignUpdateDescription(text, key_.Secret), false};
+    }
+
+    std::optional<VersionCheckResult> Run(const InstalledUpdate& installed = {"4.3.0", ReleaseSequence, ""}) {
+        VersionCheck check;
+        std::optional<VersionCheckResult> result;
+        check.Start(site_, {base_, key_.PublicKeyHex}, installed,
+                    [&](const VersionCheckResult& r) { result = r; });
+        site_.RunAll();
+        EXPECT_FALSE(check.Running());
+        return result;
+    }
+
+    std::string base_ = "https://h/u/";
+    PublisherKeyPair key_ = GeneratePublisherKeyPair();
+    FakeSite site_;
+};
+
+TEST_F(VersionCheckRun, ReadsAtMostTwentyCharactersWithShortTimeOutsAndADeadline) {
+    Announce("4.4.0", ReleaseSequence + 1);
+    site_.answers[base_ + "version.dat"].body = "Version=4.4.0" + std::string(100, ' ');
+    const auto result = Run();
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->Offer);
     EXPECT_EQ(result->VersionText, "4.4.0     ");
-    EXPECT_EQ(site.delivered, 20u);
-    ASSERT_EQ(site.options.size(), 1u);
-    EXPECT_EQ(site.options[0].TimeoutMs, 5000);
-    EXPECT_FALSE(check.Running());
+    EXPECT_EQ(site_.requests, (std::vector<std::string>{base_ + "version.dat", base_ + "updater.cohini",
+                                                        base_ + "updater.cohini.sig"}));
+    ASSERT_EQ(site_.options.size(), 3u);
+    EXPECT_EQ(site_.options[0].TimeoutMs, 5000);
+    // The three requests share one deadline.
+    for (const auto& o : site_.options) {
+        EXPECT_GT(o.TotalMs, 0);
+        EXPECT_LE(o.TotalMs, VersionCheckTotalMs);
+    }
 }
 
-TEST(CheckVersion, EveryFailureMeansNoOffer) {
+TEST_F(VersionCheckRun, DoesNotOfferWhatTheUpdaterWouldRefuse) {
+    struct Case {
+        const char* what;
+        std::function<void(VersionCheckRun&)> arrange;
+        InstalledUpdate installed;
+    };
+    const InstalledUpdate fresh{"4.3.0", ReleaseSequence, ""};
+    const std::vector<Case> cases{
+        {"an old description on a fresh install", [](auto& t) { t.Announce("4.2.0", ReleaseSequence); },
+         fresh},
+        {"the same on a record without a sequence",
+         [](auto& t) { t.Announce("4.2.0", ReleaseSequence); },
+         {"4.3.0", 0, ""}},
+        {"below what was installed", [](auto& t) { t.Announce("4.4.0", 6); }, {"4.3.0", 7, ""}},
+        {"the installed sequence with other bytes",
+         [](auto& t) { t.Announce("4.4.0", 7); },
+         {"4.3.0", 7, Sha256Hex("another description")}},
+        {"signed by another key",
+         [](auto& t) {
+             t.Announce("4.4.0", ReleaseSequence + 1);
+             t.site_.answers[t.base_ + "updater.cohini.sig"].body = SignUpdateDescription(
+                 t.site_.answers[t.base_ + "updater.cohini"].body, GeneratePublisherKeyPair().Secret);
+         },
+         fresh},
+        {"no description",
+         [](auto& t) {
+             t.Announce("4.4.0", ReleaseSequence + 1);
+             t.site_.answers.erase(t.base_ + "updater.cohini");
+         },
+         fresh},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        site_ = FakeSite{};
+        c.arrange(*this);
+        const auto result = Run(c.installed);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->Offer);
+    }
+}
+
+TEST_F(VersionCheckRun, EveryFailureMeansNoOffer) {
     struct Case {
         const char* what;
         std::string base;
@@ -133,7 +205,7 @@ TEST(CheckVersion, EveryFailureMeansNoOffer) {
         site.answers["http://h/version.dat"] = c.answer;
         VersionCheck check;
         std::optional<VersionCheckResult> result;
-        check.Start(site, c.base, [&](const VersionCheckResult& r) { result = r; });
+        check.Start(site, {c.base, key_.PublicKeyHex}, {}, [&](const VersionCheckResult& r) { result = r; });
         site.RunAll();
         ASSERT_TRUE(result) << c.what;
         EXPECT_FALSE(result->Offer) << c.what;

@@ -26,7 +26,7 @@ TEST(ArchiveSize, IsAPositiveDecimalCount) {
 class SignedDescription : public ::testing::Test {
   protected:
     std::optional<UpdateDescription> Read(const std::string& text) {
-        return ReadUpdateDescription(text, SignUpdateDescription(text, key_.SecretKeyHex), key_.PublicKeyHex);
+        return ReadUpdateDescription(text, SignUpdateDescription(text, key_.Secret), key_.PublicKeyHex);
     }
 
     PublisherKeyPair key_ = GeneratePublisherKeyPair();
@@ -42,6 +42,19 @@ TEST_F(SignedDescription, ReadsBackWhatThePublisherWrites) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Version, "4.4.0");
     EXPECT_EQ(read->Sequence, 7);
+    EXPECT_EQ(read->Entries, written.Entries);
+}
+
+TEST_F(SignedDescription, MarksFilesThatAreRunAndReadsOlderEntriesAsPlainFiles) {
+    const UpdateDescription written{"4.4.0",
+                                    7,
+                                    {{"veltrane", "veltrane.cmp", "1234", hash_, 5000, true},
+                                     {std::string(255, 'n'), "n.cmp", "5", hash_, 0, false}}};
+    const std::string text = UpdateDescriptionText(written);
+    EXPECT_NE(text.find(",5000,x"), std::string::npos) << text;
+    EXPECT_EQ(text.find(",0,"), std::string::npos) << text;
+    const auto read = Read(text);
+    ASSERT_TRUE(read);
     EXPECT_EQ(read->Entries, written.Entries);
 }
 
@@ -69,16 +82,28 @@ TEST_F(SignedDescription, RejectsBadContent) {
              std::string("[Header]\nVersion=2\nFileCount=0\n"),             // no sequence
              std::string("[Header]\nVersion=2\nSequence=0\nFileCount=0\n"), // not positive
              std::string("[Header]\nVersion=2\nSequence=-3\nFileCount=0\n"),
-             head + "2\n[Files]\n1=a,a.cmp,1," + hash_ + ",1\n",             // count beyond the entries
-             head + "999999999999\n[Files]\n1=a,a.cmp,1," + hash_ + ",1\n",  // a hostile count
-             head + "1\n[Files]\n1=../a,a.cmp,1," + hash_ + ",1\n",          // climbing out
-             head + "1\n[Files]\n1=a,../../a.cmp,1," + hash_ + ",1\n",       // archive climbing out
-             head + "1\n[Files]\n1=a,,1," + hash_ + ",1\n",                  // no archive
-             head + "1\n[Files]\n1=a,a.cmp,1,,1\n",                          // no hash
-             head + "1\n[Files]\n1=a,a.cmp,1," + hash_.substr(1) + ",1\n",   // short hash
-             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + "\n",               // no file size
-             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",-1\n",            // a negative one
-             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",1,extra\n",       // a sixth field
+             head + "2\n[Files]\n1=a,a.cmp,1," + hash_ + ",1\n",            // count beyond the entries
+             head + "999999999999\n[Files]\n1=a,a.cmp,1," + hash_ + ",1\n", // a hostile count
+             head + "1\n[Files]\n1=../a,a.cmp,1," + hash_ + ",1\n",         // climbing out
+             head + "1\n[Files]\n1=a,../../a.cmp,1," + hash_ + ",1\n",      // archive climbing out
+             head + "1\n[Files]\n1=a,,1," + hash_ + ",1\n",                 // no archive
+             head + "1\n[Files]\n1=a,a.cmp,1,,1\n",                         // no hash
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_.substr(1) + ",1\n",  // short hash
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + "\n",              // no file size
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",-1\n",           // a negative one
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",1,extra\n",      // a sixth field not the flag
+             head + "1\n[Files]\n1=a,a.cmp,1," + hash_ + ",1,x,x\n",        // a seventh
+             head + "1\n[Files]\n1=a ,a.cmp,1," + hash_ + ",1\n",           // blanks around a name
+             head + "1\n[Files]\n1=a,a.cmp ,1," + hash_ + ",1\n",
+             head + "1\n[Files]\n1=a, a.cmp,1," + hash_ + ",1\n",
+             head + "1\n[Files]\n1=" + std::string(256, 'n') + ",a.cmp,1," + hash_ + ",1\n", // too long
+             head + "1\n[Files]\n1=a," + std::string(256, 'n') + ",1," + hash_ + ",1\n",
+             head + "1\n[Files]\n1=Update,a.cmp,1," + hash_ + ",1\n", // the programs' folders
+             head + "1\n[Files]\n1=backup,a.cmp,1," + hash_ + ",1\n",
+             head + "1\n[Files]\n1=a,HELP,1," + hash_ + ",1\n",
+             head + "1\n[Files]\n1=a,a,1," + hash_ + ",1\n", // decompressed over its own archive
+             head + "2\n[Files]\n1=a,b.cmp,1," + hash_ + ",1\n2=b.cmp,c.cmp,1," + hash_ +
+                 ",1\n",                                                     // or another's
              head + "1\n[Files]\n1=System.cohini,a.cmp,1," + hash_ + ",1\n", // the programs' own files
              head + "1\n[Files]\n1=a,updater.cohini.sig,1," + hash_ + ",1\n",
              head + "1\n[Files]\n1=VELTRANE.LOCK,a.cmp,1," + hash_ + ",1\n",
@@ -88,10 +113,10 @@ TEST_F(SignedDescription, RejectsBadContent) {
 
 TEST_F(SignedDescription, TrustsOnlyTheExactSignedText) {
     const std::string text = UpdateDescriptionText({"2", 1, {{"a", "a.cmp", "1", hash_, 1}}});
-    const std::string signature = SignUpdateDescription(text, key_.SecretKeyHex);
+    const std::string signature = SignUpdateDescription(text, key_.Secret);
     EXPECT_TRUE(ReadUpdateDescription(text, signature + "\r\n", key_.PublicKeyHex));
     // The publisher's signature over the same bytes for any other purpose.
-    EXPECT_FALSE(ReadUpdateDescription(text, SignDetached(text, key_.SecretKeyHex), key_.PublicKeyHex));
+    EXPECT_FALSE(ReadUpdateDescription(text, SignDetached(text, key_.Secret), key_.PublicKeyHex));
     EXPECT_FALSE(ReadUpdateDescription(text + " ", signature, key_.PublicKeyHex));
     EXPECT_FALSE(ReadUpdateDescription(text, signature, GeneratePublisherKeyPair().PublicKeyHex));
     EXPECT_FALSE(ReadUpdateDescription(text, signature.substr(2), key_.PublicKeyHex));

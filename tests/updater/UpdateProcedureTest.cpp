@@ -2,6 +2,7 @@
 
 #include "UpdaterFakes.h"
 #include "common/IniFile.h"
+#include "common/ProgramVersion.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 #include "updater/UpdateCrypto.h"
@@ -17,6 +18,9 @@ namespace {
 using test::FakeResponse;
 using test::ReadText;
 using test::WriteText;
+
+// A sequence above the one this program was built with.
+constexpr std::int64_t Newer = ReleaseSequence + 1;
 
 struct SiteFile {
     std::string name;
@@ -37,7 +41,7 @@ class UpdateProcedureTest : public ::testing::Test {
         site_.requests.clear();
         disk_ = test::FaultyDisk{};
         versions_ = test::FakeVersionStore{};
-        versions_.version = "1.0";
+        versions_.record.Version = "1.0";
         running_.running = false;
     }
 
@@ -53,7 +57,7 @@ class UpdateProcedureTest : public ::testing::Test {
     // Offers the files as an update; archives hold the plain bytes (the fake
     // disk decompresses by copying).
     UpdateDescription Offer(const std::string& version, const std::vector<SiteFile>& files,
-                            std::int64_t sequence = 1) {
+                            std::int64_t sequence = Newer) {
         UpdateDescription description{version, sequence, {}};
         for (const auto& f : files) {
             description.Entries.push_back({f.name, f.name + ".cmp", std::to_string(f.content.size()),
@@ -67,7 +71,7 @@ class UpdateProcedureTest : public ::testing::Test {
 
     void OfferText(const std::string& text) {
         Serve("updater.cohini", text);
-        Serve("updater.cohini.sig", SignUpdateDescription(text, key_.SecretKeyHex));
+        Serve("updater.cohini.sig", SignUpdateDescription(text, key_.Secret));
     }
 
     void Serve(const std::string& name, const std::string& body, int status = 200) {
@@ -162,11 +166,11 @@ TEST_F(UpdateProcedureTest, UpdatesFromScratch) {
     EXPECT_EQ(MarkOf(program_ / "Backup"), "1.0");
     EXPECT_EQ(MarkOf(program_ / "Update"), "2.0");
     EXPECT_FALSE(std::filesystem::exists(program_ / "Update" / "veltrane.cmp"));
-    EXPECT_EQ(versions_.version, "2.0");
+    EXPECT_EQ(versions_.record.Version, "2.0");
 }
 
 TEST_F(UpdateProcedureTest, RepairWithBothMarksPresentReappliesFromTheUpdateFolder) {
-    versions_.version = "2.0";
+    versions_.record.Version = "2.0";
     Offer("2.0", {{"veltrane", "new program"}});
     CheckAndRun();
     ASSERT_EQ(Row(4).Detail, "Update complete");
@@ -243,20 +247,19 @@ TEST_F(UpdateProcedureTest, CheckFailuresEndRowOne) {
              t.Offer("2.0", {});
              const auto other = GeneratePublisherKeyPair();
              t.Serve("updater.cohini.sig",
-                     SignUpdateDescription(t.site_.responses[t.base_ + "updater.cohini"].body,
-                                           other.SecretKeyHex));
+                     SignUpdateDescription(t.site_.responses[t.base_ + "updater.cohini"].body, other.Secret));
          },
          "Error reading update information"},
         {"signed by the publisher, but not as a description",
          [](auto& t) {
              t.Offer("2.0", {});
              t.Serve("updater.cohini.sig",
-                     SignDetached(t.site_.responses[t.base_ + "updater.cohini"].body, t.key_.SecretKeyHex));
+                     SignDetached(t.site_.responses[t.base_ + "updater.cohini"].body, t.key_.Secret));
          },
          "Error reading update information"},
         {"older than the one installed",
          [](auto& t) {
-             t.versions_.sequence = 5;
+             t.versions_.record.Sequence = 5;
              t.Offer("2.0", {}, 4);
          },
          "Error reading update information"},
@@ -266,36 +269,36 @@ TEST_F(UpdateProcedureTest, CheckFailuresEndRowOne) {
              t.site_.responses[t.base_ + "updater.cohini"].body += "\n";
          },
          "Error reading update information"},
-        {"empty version", [=](auto& t) { signedBy(t, "[Header]\nVersion=\nSequence=1\nFileCount=0\n"); },
+        {"empty version", [=](auto& t) { signedBy(t, "[Header]\nVersion=\nSequence=2\nFileCount=0\n"); },
          "Error reading update information"},
         {"name climbing out",
          [=](auto& t) {
-             signedBy(t, "[Header]\nVersion=2.0\nSequence=1\nFileCount=1\n[Files]\n1=../x,x.cmp,5," +
+             signedBy(t, "[Header]\nVersion=2.0\nSequence=2\nFileCount=1\n[Files]\n1=../x,x.cmp,5," +
                              goodHash + ",5\n");
          },
          "Error reading update information"},
         {"archive in a folder",
          [=](auto& t) {
-             signedBy(t, "[Header]\nVersion=2.0\nSequence=1\nFileCount=1\n[Files]\n1=x,sub/x.cmp,5," +
+             signedBy(t, "[Header]\nVersion=2.0\nSequence=2\nFileCount=1\n[Files]\n1=x,sub/x.cmp,5," +
                              goodHash + ",5\n");
          },
          "Error reading update information"},
         {"an entry named like a file of the programs",
          [=](auto& t) {
              signedBy(t,
-                      "[Header]\nVersion=2.0\nSequence=1\nFileCount=1\n[Files]\n1=Install.cohini,x.cmp,5," +
+                      "[Header]\nVersion=2.0\nSequence=2\nFileCount=1\n[Files]\n1=Install.cohini,x.cmp,5," +
                           goodHash + ",5\n");
          },
          "Error reading update information"},
         {"an archive named like a file of the updater",
          [=](auto& t) {
-             signedBy(t, "[Header]\nVersion=2.0\nSequence=1\nFileCount=1\n[Files]\n1=x,current.cohini,5," +
+             signedBy(t, "[Header]\nVersion=2.0\nSequence=2\nFileCount=1\n[Files]\n1=x,current.cohini,5," +
                              goodHash + ",5\n");
          },
          "Error reading update information"},
         {"entry without hash",
          [=](auto& t) {
-             signedBy(t, "[Header]\nVersion=2.0\nSequence=1\nFileCount=1\n[Files]\n1=x,x.cmp,5,,5\n");
+             signedBy(t, "[Header]\nVersion=2.0\nSequence=2\nFileCount=1\n[Files]\n1=x,x.cmp,5,,5\n");
          },
          "Error reading update information"},
     };
@@ -363,7 +366,8 @@ TEST_F(UpdateProcedureTest, ASizeThatIsNotAPositiveNumberFailsThatEntryWithoutDo
     for (const char* size : {"", "0", "-5", "12x", " 12", "1e3"}) {
         SCOPED_TRACE(size);
         Reset();
-        OfferText(UpdateDescriptionText({"2.0", 1, {{"veltrane", "veltrane.cmp", size, Sha256Hex("x"), 1}}}));
+        OfferText(
+            UpdateDescriptionText({"2.0", Newer, {{"veltrane", "veltrane.cmp", size, Sha256Hex("x"), 1}}}));
         Serve("veltrane.cmp", "x");
         CheckAndRun();
         ExpectFailedRow(3, "veltrane... failed!");
@@ -372,7 +376,7 @@ TEST_F(UpdateProcedureTest, ASizeThatIsNotAPositiveNumberFailsThatEntryWithoutDo
 }
 
 TEST_F(UpdateProcedureTest, ADownloadStopsAtTheDeclaredSize) {
-    OfferText(UpdateDescriptionText({"2.0", 1, {{"big.dat", "big.dat.cmp", "3000", Sha256Hex("x"), 1}}}));
+    OfferText(UpdateDescriptionText({"2.0", Newer, {{"big.dat", "big.dat.cmp", "3000", Sha256Hex("x"), 1}}}));
     Serve("big.dat.cmp", std::string(100000, 'b'));
     int pieces = 0;
     site_.afterPiece = [&](const std::string&, int delivered) { pieces = delivered; };
@@ -380,6 +384,21 @@ TEST_F(UpdateProcedureTest, ADownloadStopsAtTheDeclaredSize) {
     ExpectFailedRow(3, "big.dat... failed!");
     EXPECT_LE(pieces, 3);
     EXPECT_LE(std::filesystem::file_size(program_ / "Update" / "big.dat.cmp"), 3000u);
+}
+
+TEST_F(UpdateProcedureTest, EveryRequestHasADeadlineThatGrowsOnlyWithTheDeclaredSize) {
+    Offer("2.0", {{"small", "s"}, {"large", std::string(4 << 20, 'l')}});
+    CheckAndRun();
+    ASSERT_EQ(Row(4).Detail, "Update complete");
+    ASSERT_EQ(site_.options.size(), 4u); // description, signature, two archives
+    // The description and its signature share 15 s between them.
+    EXPECT_LE(site_.options[0].TotalMs, 15000);
+    EXPECT_LE(site_.options[1].TotalMs, site_.options[0].TotalMs);
+    for (const auto& o : site_.options) EXPECT_GT(o.TotalMs, 0);
+    // 4 MiB gets more time than one byte, though at most a few minutes' worth.
+    EXPECT_GE(site_.options[2].TotalMs, 15000);
+    EXPECT_GT(site_.options[3].TotalMs, site_.options[2].TotalMs);
+    EXPECT_LT(site_.options[3].TotalMs, 15 * 60 * 1000);
 }
 
 TEST_F(UpdateProcedureTest, ProgressCountsReceivedBytesAgainstTheDeclaredSize) {
@@ -466,28 +485,60 @@ TEST_F(UpdateProcedureTest, AFileChangedInTheUpdateFolderIsRefusedAndFetchedAgai
     EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
 }
 
-TEST_F(UpdateProcedureTest, TheSameSequenceStillRepairsAndTheRecordKeepsTheHighest) {
-    versions_.sequence = 3;
-    Offer("2.0", {{"veltrane", "new program"}}, 3);
-    CheckAndRun();
-    EXPECT_EQ(Row(4).Detail, "Update complete");
-    EXPECT_EQ(versions_.sequence, 3);
-
+TEST_F(UpdateProcedureTest, OneSequenceInstallsOneDescriptionAndRepairsOnlyThatOne) {
+    versions_.record.Sequence = 3;
+    // Never updated: the same sequence is this installation's own description
+    // only when it names the installed version.
     Offer("2.0", {{"veltrane", "new program"}}, 3);
     Check();
+    ExpectFailedRow(1, "Error reading update information");
+    Offer("1.0", {{"veltrane", "reinstalled program"}}, 3);
+    Check();
     EXPECT_EQ(Row(1).Detail, "Current version is up to date");
-    EXPECT_EQ(Procedure().View().ActionCaption, "Repair");
 
-    Offer("2.1", {{"veltrane", "newer program"}}, 4);
+    const auto installed = Offer("2.0", {{"veltrane", "new program"}}, 4);
     CheckAndRun();
     EXPECT_EQ(Row(4).Detail, "Update complete");
-    EXPECT_EQ(versions_.sequence, 4);
+    EXPECT_EQ(versions_.record.Sequence, 4);
+    EXPECT_EQ(versions_.record.DescriptionSha256, Sha256Hex(UpdateDescriptionText(installed)));
+
+    // The same bytes again: a Repair.
+    WriteText(program_ / "veltrane", "damaged");
+    CheckAndRun();
+    EXPECT_EQ(Row(1).Detail, "Current version is up to date");
+    EXPECT_EQ(Row(4).Detail, "Update complete");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), "new program");
+
+    // Other bytes under the same number, even for the same version, and any lower number.
+    for (const auto& [version, sequence] : {std::pair{"2.0", 4}, std::pair{"2.1", 4}, std::pair{"2.0", 3}}) {
+        SCOPED_TRACE(std::string(version) + " " + std::to_string(sequence));
+        Offer(version, {{"veltrane", "other program"}}, sequence);
+        Check();
+        ExpectFailedRow(1, "Error reading update information");
+    }
+
+    Offer("2.1", {{"veltrane", "newer program"}}, 5);
+    CheckAndRun();
+    EXPECT_EQ(Row(4).Detail, "Update complete");
+    EXPECT_EQ(versions_.record.Sequence, 5);
+}
+
+TEST_F(UpdateProcedureTest, ARecordWithoutASequenceStillRefusesWhatIsOlderThanThisRelease) {
+    versions_.record = {"1.0", 0, ""};
+    Offer("0.9", {{"veltrane", "old program"}}, ReleaseSequence);
+    Check();
+    ExpectFailedRow(1, "Error reading update information");
+    if (ReleaseSequence > 1) {
+        Offer("0.8", {{"veltrane", "older program"}}, ReleaseSequence - 1);
+        Check();
+        ExpectFailedRow(1, "Error reading update information");
+    }
 }
 
 TEST_F(UpdateProcedureTest, OnlyAMarkSaysABackupExistsAndOnlyForTheNamesItLists) {
     // No install record yet: the installed version reads as empty text, which
     // must not pass for a backup mark that is not there.
-    versions_.version = "";
+    versions_.record.Version = "";
     WriteText(program_ / "veltrane", "old program");
     WriteText(program_ / "Help.html", "old help");
     Offer("2.0", {{"veltrane", "new program"}});
@@ -499,7 +550,7 @@ TEST_F(UpdateProcedureTest, OnlyAMarkSaysABackupExistsAndOnlyForTheNamesItLists)
     // The next update names one more file: only that one is backed up, the
     // earlier copy stays the original.
     WriteText(program_ / "veltrane", "changed meanwhile");
-    Offer("2.0", {{"veltrane", "new program"}, {"Help.html", "new help"}}, 2);
+    Offer("2.0", {{"veltrane", "new program"}, {"Help.html", "new help"}}, Newer + 1);
     CheckAndRun();
     EXPECT_EQ(Row(2).Detail, "Backup complete");
     EXPECT_EQ(ReadText(program_ / "Backup" / "veltrane"), "old program");

@@ -50,12 +50,14 @@ class FakeWebSite : public HttpClient {
 
     std::map<std::string, FakeResponse> responses; // a missing URL answers 404
     std::vector<std::string> requests;
+    std::vector<HttpOptions> options; // of each request
     // Runs after each delivered piece: url, pieces delivered so far.
     std::function<void(const std::string&, int)> afterPiece;
 
     std::unique_ptr<HttpTransfer> Get(const std::string& url, const HttpOptions& options,
                                       PieceHandler onPiece, DoneHandler onDone) override {
         requests.push_back(url);
+        this->options.push_back(options);
         auto it = responses.find(url);
         const FakeResponse response =
             it != responses.end() ? it->second : FakeResponse{404, "Not found", false};
@@ -146,8 +148,11 @@ class FaultyDisk : public DiskFileSystem {
     bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) override {
         return !failCopyTo.count(target.filename().string()) && DiskFileSystem::CopyWholeFile(source, target);
     }
+    bool InstallFile(const std::filesystem::path& file, std::string_view bytes, bool executable) override {
+        return !failReplace.count(file.filename().string()) &&
+               DiskFileSystem::InstallFile(file, bytes, executable);
+    }
     bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) override {
-        if (failReplace.count(file.filename().string())) return false;
         if (file.filename() == "current.cohini" &&
             failMarkWrites.count(file.parent_path().filename().string()))
             return false;
@@ -166,21 +171,22 @@ class FaultyDisk : public DiskFileSystem {
 
 class FakeVersionStore : public InstalledVersionStore {
   public:
-    std::string version;
-    std::int64_t sequence = 0;
+    InstalledUpdate record;
     bool readFails = false;
     bool writeFails = false;
 
-    bool Read(std::string& v, std::int64_t& s) override {
+    bool Read(InstalledUpdate& installed) override {
         if (readFails) return false;
-        v = version;
-        s = sequence;
+        installed = record;
         return true;
     }
-    bool Write(const std::string& v, std::int64_t s) override {
+    bool Write(const InstalledUpdate& installed) override {
         if (writeFails) return false;
-        version = v;
-        sequence = std::max(sequence, s);
+        record.Version = installed.Version;
+        if (installed.Sequence >= record.Sequence) {
+            record.Sequence = installed.Sequence;
+            record.DescriptionSha256 = installed.DescriptionSha256;
+        }
         return true;
     }
 };

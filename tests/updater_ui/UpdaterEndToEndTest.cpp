@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
 #include "common/ProgramLock.h"
+#include "common/ProgramVersion.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 #include "support/ui/TestHttpServer.h"
@@ -60,21 +61,23 @@ class UpdaterEndToEndTest : public ::testing::Test {
         server_.reset();
     }
 
-    void Publish() {
+    void Publish(const std::string& version = "4.4.0", std::optional<std::int64_t> sequence = std::nullopt) {
         Write(root_ / "new" / "veltrane", newProgram_);
         Write(root_ / "new" / "Help.html", newHelp_);
-        const auto result = PublishUpdate({"4.4.0",
+        const auto result = PublishUpdate({version,
                                            root_ / "publisher.key",
                                            site_,
-                                           {root_ / "new" / "veltrane", root_ / "new" / "Help.html"}});
+                                           {root_ / "new" / "veltrane", root_ / "new" / "Help.html"},
+                                           sequence});
         ASSERT_TRUE(result.Ok) << result.Error;
     }
 
     // A description the publisher would refuse to write, signed all the same.
     void PublishSignedText(const std::string& text) {
-        std::string secret;
+        SecretKey secret;
+        FileIdentity identity;
         std::string error;
-        ASSERT_TRUE(ReadPublisherKeyFile(root_ / "publisher.key", secret, error));
+        ASSERT_TRUE(ReadPublisherKeyFile(root_ / "publisher.key", secret, identity, error));
         Write(site_ / "updater.cohini", text);
         Write(site_ / "updater.cohini.sig", SignUpdateDescription(text, secret));
     }
@@ -195,6 +198,43 @@ TEST_F(UpdaterEndToEndTest, RepairWithMarksPresentDownloadsNothing) {
     EXPECT_EQ(server_->requests, QStringList({"updater.cohini", "updater.cohini.sig"}));
 }
 
+TEST_F(UpdaterEndToEndTest, AnOldDescriptionNeverTakesAFreshInstallationBack) {
+    // Signed by the publisher long ago, at or below this release's own sequence.
+    Publish("4.2.0", ReleaseSequence);
+    for (const std::string& record :
+         {"[Uninstall]\nDisplayVersion=4.3.0\nUpdate Sequence=" + std::to_string(ReleaseSequence) + "\n",
+          std::string("[Uninstall]\nDisplayVersion=4.3.0\n")}) {
+        SCOPED_TRACE(record);
+        Write(program_ / "install.cohini", record);
+        CheckAndRun();
+        ExpectFailed(1, "Error reading update information");
+        EXPECT_FALSE(Procedure().View().ActionVisible);
+        EXPECT_EQ(Requests("veltrane.cmp"), 0);
+    }
+}
+
+TEST_F(UpdaterEndToEndTest, OneSequenceInstallsOnlyTheDescriptionItWasFirstSeenWith) {
+    Publish();
+    CheckAndRun();
+    ASSERT_EQ(Row(4).Detail, "Update complete");
+    const std::string installed = ReadText(site_ / "updater.cohini");
+    const IniFile record(ReadText(program_ / "install.cohini"));
+    EXPECT_EQ(record.ReadInteger("Uninstall", "Update Sequence", 0), ReleaseSequence + 1);
+    EXPECT_EQ(record.ReadString("Uninstall", "Update Description", ""), Sha256Hex(installed));
+
+    // Other bytes under the same number: another release signed with it.
+    Write(program_ / "veltrane", "damaged");
+    PublishSignedText(installed + "; another build\n");
+    Check();
+    EXPECT_EQ(Row(1).Detail, "Error reading update information");
+    // The very description installed repairs.
+    PublishSignedText(installed);
+    CheckAndRun();
+    EXPECT_EQ(Row(1).Detail, "Current version is up to date");
+    EXPECT_EQ(Row(4).Detail, "Update complete");
+    EXPECT_EQ(ReadText(program_ / "veltrane"), newProgram_);
+}
+
 TEST_F(UpdaterEndToEndTest, AnErrorPageForOneArchiveFailsThatEntry) {
     Publish();
     server_->SetStatus("Help.html.cmp", 404);
@@ -206,7 +246,7 @@ TEST_F(UpdaterEndToEndTest, AnErrorPageForOneArchiveFailsThatEntry) {
 TEST_F(UpdaterEndToEndTest, ABadSignatureIsRefused) {
     Publish();
     Write(site_ / "updater.cohini.sig",
-          SignUpdateDescription(ReadText(site_ / "updater.cohini"), GeneratePublisherKeyPair().SecretKeyHex));
+          SignUpdateDescription(ReadText(site_ / "updater.cohini"), GeneratePublisherKeyPair().Secret));
     Check();
     ExpectFailed(1, "Error reading update information");
     EXPECT_FALSE(Procedure().View().ActionVisible);
@@ -225,7 +265,8 @@ TEST_F(UpdaterEndToEndTest, ATamperedFileIsNeverApplied) {
 TEST_F(UpdaterEndToEndTest, ANameOutsideTheProgramFolderRejectsTheDescription) {
     Publish();
     Write(site_ / "x.cmp", ReadText(site_ / "Help.html.cmp"));
-    PublishSignedText("[Header]\nVersion=4.4.0\nSequence=1\nFileCount=1\n[Files]\n1=../x,x.cmp," +
+    PublishSignedText("[Header]\nVersion=4.4.0\nSequence=" + std::to_string(ReleaseSequence + 1) +
+                      "\nFileCount=1\n[Files]\n1=../x,x.cmp," +
                       std::to_string(std::filesystem::file_size(site_ / "x.cmp")) + "," +
                       Sha256Hex(newHelp_) + "," + std::to_string(newHelp_.size()) + "\n");
     CheckAndRun();
@@ -243,6 +284,27 @@ TEST_F(UpdaterEndToEndTest, ANameIsAskedForWholeWhateverItHolds) {
     EXPECT_EQ(Row(4).Detail, "Update complete");
     EXPECT_EQ(ReadText(program_ / "notes #2.txt"), "a hash and a blank in the name");
     EXPECT_EQ(Requests("notes #2.txt.cmp"), 1);
+}
+
+TEST_F(UpdaterEndToEndTest, ANewProgramFileArrivesRunnableAndSetIdBitsAreDropped) {
+    Write(root_ / "new" / "veltrane-tool", "#!/bin/sh\necho tool\n");
+    ::chmod((root_ / "new" / "veltrane-tool").c_str(), 0755);
+    Write(root_ / "new" / "veltrane", newProgram_);
+    ::chmod((program_ / "veltrane").c_str(), 06755);
+    const auto result = PublishUpdate({"4.4.0",
+                                       root_ / "publisher.key",
+                                       site_,
+                                       {root_ / "new" / "veltrane-tool", root_ / "new" / "veltrane"}});
+    ASSERT_TRUE(result.Ok) << result.Error;
+    CheckAndRun();
+    ASSERT_EQ(Row(4).Detail, "Update complete");
+    struct stat st {};
+    ASSERT_EQ(::stat((program_ / "veltrane-tool").c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+    for (const auto& file : {program_ / "veltrane", program_ / "Backup" / "veltrane"}) {
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0755u) << file;
+    }
 }
 
 TEST_F(UpdaterEndToEndTest, CancelMidDownloadStops) {

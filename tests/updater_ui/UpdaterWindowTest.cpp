@@ -231,7 +231,7 @@ TEST_F(UpdaterWindowTest, FailuresLeaveTheInstalledFilesAndShowOnTheirRow) {
          [](UpdaterWindowTest& t) {
              WriteText(t.site_ / "updater.cohini.sig",
                        SignUpdateDescription(ReadText(t.site_ / "updater.cohini"),
-                                             GeneratePublisherKeyPair().SecretKeyHex));
+                                             GeneratePublisherKeyPair().Secret));
          },
          1, "Error reading update information"},
         // The download's time-out ends it.

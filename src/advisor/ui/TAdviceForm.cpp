@@ -2,6 +2,7 @@
 
 #include "skin/QtText.h"
 
+#include "advisor/AdviceTexts.h"
 #include "editor/BuildPictures.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
@@ -12,40 +13,57 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QSizeGrip>
 #include <QThread>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace vt {
 
 namespace {
 
 const QPoint FirstShowOffset(560, 120);
-constexpr int ClientWidth = 470;
+const QSize FirstSize(640, 470);
+const QSize SmallestSize(420, 260);
+constexpr int Margin = 8;
+constexpr int ListTop = 92;
 constexpr int ShownChanges = 10;
 const QSize IconSize(30, 30);
 constexpr int RowHeight = 32;
+enum Column {
+    IconColumn,
+    PowerColumn,
+    ChangeColumn,
+    GainColumn,
+    PercentColumn,
+    AverageColumn,
+    ListColumnCount
+};
+// The columns that keep their width; the power and the change share the rest.
+constexpr std::array<int, ListColumnCount> FixedWidths{38, 0, 0, 62, 56, 66};
 // Short forms of the grades, as the tray's grade icons show them.
 constexpr std::array<std::string_view, 6> GradeCodes{"", "TO", "DO", "SO", "HO", "IO"};
 
-QString Signed(double x, const char* format) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, x);
-    return QString::fromLatin1(buffer);
-}
-
-// "Switch on", or "Slot 3: Recharge" with the set piece's name for a set.
+// "Switch on — switches off Fire Shield", or "Fill slot 3: Recharge SO" with the
+// set piece's name for a set.
 QString ChangeText(const Workspace& ws, int c, const Advice& advice) {
     const BuildChange& change = advice.Change;
-    if (change.Slot == 0) return Q(ChangeKindText(change.Kind));
-    QString text = Q(ChangeKindText(change.Kind)) + QStringLiteral(" %1: ").arg(change.Slot);
-    const std::string piece = SlotTooltip(ws, c, change.Enhancement);
-    if (!piece.empty()) return text + Q(piece);
-    const EnhSlotRecord& e = change.Enhancement;
-    const QString level = e.Level == 0 ? QString() : Signed(e.Level, " %+d");
-    return text + Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level;
+    QString text = Q(ChangeKindText(change.Kind));
+    if (change.Slot != 0) {
+        text += QStringLiteral(" %1: ").arg(change.Slot);
+        const std::string piece = SlotTooltip(ws, c, change.Enhancement);
+        const EnhSlotRecord& e = change.Enhancement;
+        const QString level =
+            e.Level == 0 ? QString() : QStringLiteral(" %1%2").arg(e.Level > 0 ? "+" : "").arg(e.Level);
+        text += piece.empty() ? Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level
+                              : Q(piece);
+    }
+    const std::string effects = SideEffectText(advice.SideEffects);
+    if (!effects.empty()) text += QStringLiteral(" \u2014 ") + Q(effects);
+    return text;
 }
 
 } // namespace
@@ -62,7 +80,7 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
         int width;
     } places[] = {
         {"Damage :", "AdviceDamageType", 110}, {"Rank :", "AdviceRank", 100}, {"Level :", "AdviceLevel", 70}};
-    int left = 8;
+    int left = Margin;
     for (int i = 0; i < 3; ++i) {
         auto* caption = new TCoHText(QString::fromLatin1(places[i].caption), this);
         caption->move(left, 31);
@@ -83,33 +101,38 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
         connect(lists_[i], &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
     }
 
+    // Two lines: the figure now, and what the slot budget left out.
     summary_ = new TCoHText(this);
     summary_->setObjectName(QStringLiteral("AdviceSummary"));
     summary_->SetAutoSize(false);
-    summary_->setGeometry(8, 54, ClientWidth - 16, 18);
+    summary_->SetWordWrap(true);
+
+    nothing_ = new TCoHText(this);
+    nothing_->setObjectName(QStringLiteral("AdviceNothing"));
+    nothing_->SetAutoSize(false);
+    nothing_->SetAlignment(Qt::AlignCenter);
+    nothing_->hide();
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("AdviceList"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     list_->setIconSize(IconSize);
-    list_->setColumnCount(5);
+    list_->setColumnCount(ListColumnCount);
     list_->setHeaderLabels({QString(), QStringLiteral("Power"), QStringLiteral("Change"),
-                            QStringLiteral("dps"), QStringLiteral("%")});
-    const int widths[] = {38, 150, 158, 54, 48};
+                            QStringLiteral("dps"), QStringLiteral("%"), QStringLiteral("Average")});
     list_->header()->setStretchLastSection(false);
-    for (int column = 0; column < 5; ++column) list_->setColumnWidth(column, widths[column]);
     list_->header()->setSectionsMovable(false);
-    // Ten rows and the headings, without scrolling.
-    const int headingHeight = list_->header()->sizeHint().height();
-    list_->setGeometry(8, 76, ClientWidth - 16,
-                       headingHeight + ShownChanges * RowHeight + 2 * list_->frameWidth());
-    resize(ClientWidth, list_->geometry().bottom() + 12);
+    list_->header()->setSectionResizeMode(QHeaderView::Fixed);
     list_->setToolTip(QStringLiteral("Double-click a change to make it"));
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { RowDoubleClick(list_->indexOfTopLevelItem(item)); });
+
+    grip_ = new QSizeGrip(this);
+    setMinimumSize(SmallestSize);
+    resize(FirstSize);
     ListChange();
 }
 
@@ -140,6 +163,52 @@ void TAdviceForm::FormShow(bool first) {
     if (stale_) Rerank();
 }
 
+void TAdviceForm::resizeEvent(QResizeEvent* event) {
+    TToolForm::resizeEvent(event);
+    LayOut();
+}
+
+void TAdviceForm::ResizeBottom() {
+    StartBottomResize();
+}
+
+void TAdviceForm::ResizeCursor() {
+    setCursor(Qt::SizeVerCursor);
+}
+
+void TAdviceForm::LayOut() {
+    const int inner = width() - 2 * Margin;
+    summary_->setGeometry(Margin, 54, inner, ListTop - 4 - 54);
+    const QRect listArea(Margin, ListTop, inner, height() - ListTop - 14);
+    list_->setGeometry(listArea);
+    nothing_->setGeometry(listArea);
+    grip_->move(width() - grip_->sizeHint().width(), height() - grip_->sizeHint().height());
+    grip_->raise();
+
+    int fixed = 0;
+    for (int column = 0; column < ListColumnCount; ++column) {
+        if (column == PowerColumn || column == ChangeColumn || list_->isColumnHidden(column)) continue;
+        list_->setColumnWidth(column, FixedWidths[column]);
+        fixed += FixedWidths[column];
+    }
+    // The power gets what its names need while the changes still fit, and at
+    // least two fifths of the room when they do not; texts are cut short only
+    // when the window is too narrow for them.
+    const QFontMetrics metrics(list_->font());
+    const int padding = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    int powerNeeds = metrics.horizontalAdvance(list_->headerItem()->text(PowerColumn)) + padding;
+    int changeNeeds = 0;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list_->topLevelItem(row);
+        powerNeeds = std::max(powerNeeds, metrics.horizontalAdvance(item->text(PowerColumn)) + padding);
+        changeNeeds = std::max(changeNeeds, metrics.horizontalAdvance(item->text(ChangeColumn)) + padding);
+    }
+    const int room = std::max(0, list_->viewport()->width() - fixed);
+    const int power = std::min(powerNeeds, std::max(room - changeNeeds, room * 2 / 5));
+    list_->setColumnWidth(PowerColumn, power);
+    list_->setColumnWidth(ChangeColumn, room - power);
+}
+
 void TAdviceForm::Rerank() {
     if (!isVisible() || !input_) {
         stale_ = true;
@@ -158,7 +227,6 @@ void TAdviceForm::Start() {
     again_ = false;
     AdviceInput input = input_();
     input.Question.Goal = Goal();
-    if (!GoalFits(input.Question.Entry, input.Question.Goal)) input.Question.Goal = AdviceGoal{Goal().Type};
     rankedComparison_ = input.Question.Comparison;
     rankedEntry_ = input.Question.Entry;
     rankedLook_ = input.Look;
@@ -185,17 +253,21 @@ void TAdviceForm::Finished() {
     emit Ranked();
 }
 
-void TAdviceForm::Show(const std::vector<Advice>& ranking, int c, int entry, int look) {
-    const QString name = Q(ArchetypeLongNames[entry]);
-    if (ranking.empty()) {
-        summary_->SetCaption(name + QStringLiteral(": no change the rules accept"));
-    } else {
-        summary_->SetCaption(name + QStringLiteral(": ") + Signed(ranking.front().Before, "%.2f") +
-                             QStringLiteral(" dps now; the best single changes:"));
-    }
+void TAdviceForm::Show(const AdviceRanking& ranking, int c, int entry, int look) {
+    const AdviceGoal goal = Goal();
+    QString summary = Q(RankingSummary(ranking, entry, goal)) + QLatin1Char('.');
+    if (const std::string note = BudgetNote(ranking); !note.empty())
+        summary += QLatin1Char(' ') + Q(note) + '.';
+    summary_->SetCaption(summary);
+    summary_->setToolTip(summary);
+    nothing_->SetCaption(Q(NothingRaisesText(goal)));
+    nothing_->setVisible(ranking.Changes.empty());
+    list_->setVisible(!ranking.Changes.empty());
+    list_->setColumnHidden(AverageColumn, IsAverageGoal(goal));
+
     list_->clear();
-    for (std::size_t i = 0; i < ranking.size() && i < static_cast<std::size_t>(ShownChanges); ++i) {
-        const Advice& advice = ranking[i];
+    for (std::size_t i = 0; i < ranking.Changes.size() && i < static_cast<std::size_t>(ShownChanges); ++i) {
+        const Advice& advice = ranking.Changes[i];
         const BuildChange& change = advice.Change;
         auto* item = new QTreeWidgetItem(list_);
         QImage picture;
@@ -217,23 +289,25 @@ void TAdviceForm::Show(const std::vector<Advice>& ranking, int c, int entry, int
             // The power's icon end of its picture.
             picture = power.copy(QRect(QPoint(0, 0), IconSize * power.devicePixelRatio()));
         }
-        item->setIcon(0, QIcon(QPixmap::fromImage(picture)));
-        item->setSizeHint(0, QSize(IconSize.width(), RowHeight));
-        item->setText(1, Q(PowerNames()[advice.PowerIndex]));
-        item->setText(2, ChangeText(ws_, c, advice));
-        for (int column = 1; column <= 2; ++column) item->setToolTip(column, item->text(column));
-        item->setText(3, Signed(advice.Gain, "%+.2f"));
-        item->setText(4, Signed(advice.Percent, "%+.1f"));
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        item->setIcon(IconColumn, QIcon(QPixmap::fromImage(picture)));
+        item->setSizeHint(IconColumn, QSize(IconSize.width(), RowHeight));
+        item->setText(PowerColumn, Q(PowerCaption(advice.PowerIndex)));
+        item->setText(ChangeColumn, ChangeText(ws_, c, advice));
+        for (const int column : {PowerColumn, ChangeColumn}) item->setToolTip(column, item->text(column));
+        item->setText(GainColumn, Q(FigureText(advice.Gain, true)));
+        item->setText(PercentColumn, Q(FigureText(advice.Percent, true)));
+        item->setText(AverageColumn, Q(FigureText(advice.AverageAfter - advice.AverageBefore, true)));
+        for (const int column : {GainColumn, PercentColumn, AverageColumn})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
+    LayOut();
 }
 
 void TAdviceForm::RowDoubleClick(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= ranking_.size() || !apply_ || Computing()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= ranking_.Changes.size() || !apply_ || Computing()) return;
     // The change stands for a click on the entry it was ranked for.
     if (rankedComparison_ != ws_.CurrentComparison || rankedEntry_ != ws_.CurrentArchetype) return;
-    const BuildChange change = ranking_[static_cast<std::size_t>(row)].Change;
+    const BuildChange change = ranking_.Changes[static_cast<std::size_t>(row)].Change;
     apply_(change);
     Rerank();
 }

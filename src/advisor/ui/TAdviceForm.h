@@ -1,10 +1,11 @@
 // The "What next?" window: the ten single changes that raise the shown
 // archetype entry's sustainable damage most, for a damage type and, if the
-// player wants, one enemy rank at one level. The ranking is computed on a
+// player wants, one enemy rank at one level; beside a goal other than the
+// average, what each change does to the average. The ranking is computed on a
 // worker thread from a copy of the workspace, so typing and clicking never
 // wait for it; a double click applies a change through the same path as the
 // click it stands for, and every recalculation ranks again while the window
-// is visible.
+// is visible. The window can be resized; the columns follow it.
 #pragma once
 
 #include "advisor/BuildAdvisor.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QSizeGrip;
 class QThread;
 class QTreeWidget;
 
@@ -53,7 +55,7 @@ class TAdviceForm : public TToolForm {
 
     // The goal the lists stand for.
     AdviceGoal Goal() const;
-    const std::vector<Advice>& Ranking() const { return ranking_; }
+    const AdviceRanking& Ranking() const { return ranking_; }
     // A ranking was started and is not on screen yet.
     bool Computing() const { return computing_; }
     QTreeWidget* List() const { return list_; }
@@ -61,6 +63,8 @@ class TAdviceForm : public TToolForm {
     QComboBox* RankList() const { return lists_[1]; }
     QComboBox* LevelList() const { return lists_[2]; }
     TCoHText* Summary() const { return summary_; }
+    // Shown in place of the list when no change raises the goal.
+    TCoHText* NothingText() const { return nothing_; }
 
   signals:
     // A ranking is on screen.
@@ -68,13 +72,19 @@ class TAdviceForm : public TToolForm {
 
   protected:
     void FormShow(bool first) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void ResizeBottom() override;
+    void ResizeCursor() override;
 
   private:
     void ListChange();
     void Start();
     void Finished();
-    void Show(const std::vector<Advice>& ranking, int c, int entry, int look);
+    void Show(const AdviceRanking& ranking, int c, int entry, int look);
     void RowDoubleClick(int row);
+    // Places the summary and the list for the window's size and shares the
+    // list's width out between its columns.
+    void LayOut();
 
     const Workspace& ws_;
     const PictureLibrary& library_;
@@ -83,10 +93,12 @@ class TAdviceForm : public TToolForm {
     std::function<void(const BuildChange&)> apply_;
     std::array<QComboBox*, 3> lists_{};
     TCoHText* summary_ = nullptr;
+    TCoHText* nothing_ = nullptr;
     QTreeWidget* list_ = nullptr;
+    QSizeGrip* grip_ = nullptr;
     std::unique_ptr<QThread> worker_;
-    std::vector<Advice> computed_; // the worker's ranking, read once it has finished
-    std::vector<Advice> ranking_;
+    AdviceRanking computed_; // the worker's ranking, read once it has finished
+    AdviceRanking ranking_;
     int rankedComparison_ = 0, rankedEntry_ = 0, rankedLook_ = 0;
     bool computing_ = false;
     bool again_ = false; // asked to rank while a ranking was running

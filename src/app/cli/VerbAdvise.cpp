@@ -4,12 +4,13 @@
 #include "app/cli/CliStartup.h"
 #include "app/cli/CliVerbs.h"
 
+#include "advisor/AdviceTexts.h"
 #include "advisor/BuildAdvisor.h"
 #include "common/NoCase.h"
+#include "editor/GridBoard.h"
 #include "model/Tables.h"
 #include "persistence/SlotList.h"
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -54,41 +55,46 @@ std::string EnhancementText(const EnhSlotRecord& slot) {
     return text.substr(0, text.find(','));
 }
 
-std::string Figure(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%+.2f", x);
-    return buffer;
+// "Switch on Fire Shield — switches off Temporary Invulnerability".
+std::string ChangeLine(const Advice& a) {
+    const BuildChange& change = a.Change;
+    std::string line = ChangeKindText(change.Kind) + ' ' + PowerCaption(a.PowerIndex);
+    if (change.Slot != 0)
+        line += ", slot " + std::to_string(change.Slot) + ": " + EnhancementText(change.Enhancement);
+    const std::string effects = SideEffectText(a.SideEffects);
+    if (!effects.empty()) line += " \u2014 " + effects;
+    return line;
 }
 
-void PrintTable(const std::vector<Advice>& ranking, const AdviceQuestion& q) {
-    std::cout << ArchetypeLongNames[q.Entry] << ", "
-              << DamageTypeNames[q.Goal.Type == AverageType ? 0 : q.Goal.Type + 1];
-    if (q.Goal.Level != AllLevels) {
-        std::cout << ", " << (q.Goal.Rank == AllRanks ? "all ranks" : RankNames[q.Goal.Rank]) << " +"
-                  << q.Goal.Level;
-    }
-    if (ranking.empty()) {
-        std::cout << ": no change the rules accept\n";
+void PrintTable(const AdviceRanking& ranking, const AdviceQuestion& q) {
+    std::cout << RankingSummary(ranking, q.Entry, q.Goal) << '\n';
+    if (const std::string note = BudgetNote(ranking); !note.empty()) std::cout << note << '\n';
+    if (ranking.Changes.empty()) {
+        std::cout << NothingRaisesText(q.Goal) << '\n';
         return;
     }
-    std::cout << ": " << Figure(ranking.front().Before).substr(1) << " dps now\n";
     int place = 0;
-    for (const Advice& a : ranking) {
-        const BuildChange& change = a.Change;
-        std::cout << ++place << ". " << Figure(a.Gain) << " dps (" << Figure(a.Percent) << " %)  "
-                  << ChangeKindText(change.Kind) << ' ' << PowerNames()[a.PowerIndex];
-        if (change.Slot != 0)
-            std::cout << ", slot " << change.Slot << ": " << EnhancementText(change.Enhancement);
-        std::cout << '\n';
+    for (const Advice& a : ranking.Changes) {
+        std::cout << ++place << ". " << FigureText(a.Gain, true) << " dps (" << FigureText(a.Percent, true)
+                  << " %)";
+        if (!IsAverageGoal(q.Goal))
+            std::cout << ", average " << FigureText(a.AverageAfter - a.AverageBefore, true);
+        std::cout << "  " << ChangeLine(a) << '\n';
     }
 }
 
-void PrintJson(const std::vector<Advice>& ranking, const AdviceQuestion& q) {
+void PrintJson(const AdviceRanking& ranking, const AdviceQuestion& q) {
     Json out;
     out["entry"] = q.Entry;
     out["name"] = std::string(ArchetypeLongNames[q.Entry]);
+    out["goal"] = GoalText(q.Goal);
+    out["summary"] = RankingSummary(ranking, q.Entry, q.Goal);
+    out["before"] = Number(ranking.Before.Goal);
+    out["average_before"] = Number(ranking.Before.Average);
+    out["over_budget"] = ranking.OverBudget;
+    if (q.Entry > MainArchetypeCount) out["main_entries"] = ranking.Reach;
     out["changes"] = Json::array();
-    for (const Advice& a : ranking) {
+    for (const Advice& a : ranking.Changes) {
         const BuildChange& change = a.Change;
         Json item;
         item["power_index"] = a.PowerIndex;
@@ -108,6 +114,15 @@ void PrintJson(const std::vector<Advice>& ranking, const AdviceQuestion& q) {
         item["after"] = Number(a.After);
         item["score"] = Number(a.Gain);
         item["percent"] = Number(a.Percent);
+        item["average_before"] = Number(a.AverageBefore);
+        item["average_after"] = Number(a.AverageAfter);
+        item["side_effects"] = Json::array();
+        for (const SideEffect& effect : a.SideEffects)
+            item["side_effects"].push_back(Json{{"power_index", effect.PowerIndex},
+                                                {"power", PowerNames()[effect.PowerIndex]},
+                                                {"column", effect.Column},
+                                                {"position", effect.Position},
+                                                {"switched", effect.On ? "on" : "off"}});
         out["changes"].push_back(std::move(item));
     }
     std::cout << JsonText(out) << '\n';
@@ -150,11 +165,7 @@ int Run(const AdviseArgs& args, const CliContext& context) {
         std::cerr << "No archetype entry " << q.Entry << " (1.." << ArchetypeCount << ")\n";
         return 2;
     }
-    if (!GoalFits(q.Entry, q.Goal)) {
-        std::cerr << "Ranks and levels exist for the entries 1.." << MainArchetypeCount << " only\n";
-        return 2;
-    }
-    const std::vector<Advice> ranking = RankChanges(ws, run->Prefs.Ratios, q);
+    const AdviceRanking ranking = RankChanges(ws, run->Prefs.Ratios, q);
     if (args.Json) {
         PrintJson(ranking, q);
     } else {

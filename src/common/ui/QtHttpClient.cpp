@@ -9,6 +9,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace vt {
 
@@ -34,11 +37,16 @@ bool RedirectAllowed(const QUrl& from, const QUrl& to) {
 
 class QtHttpTransfer final : public HttpTransfer {
   public:
-    QtHttpTransfer(QNetworkReply* reply, std::size_t pieceSize, HttpClient::PieceHandler onPiece,
+    QtHttpTransfer(QNetworkReply* reply, const HttpOptions& options, HttpClient::PieceHandler onPiece,
                    HttpClient::DoneHandler onDone)
         : reply_(reply), originalUrl_(reply->request().url()), previousHop_(originalUrl_),
-          pieceSize_(pieceSize == 0 ? 1 : pieceSize), onPiece_(std::move(onPiece)),
+          pieceSize_(options.PieceSize == 0 ? 1 : options.PieceSize), onPiece_(std::move(onPiece)),
           onDone_(std::move(onDone)) {
+        // The transfer time-out only measures silence; this bounds the whole.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connections_[3] = QObject::connect(deadline, &QTimer::timeout, reply, [this] { Abort(); });
+        deadline->start(std::max(options.TotalMs, 1));
         connections_[0] = QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { Drain(); });
         connections_[1] = QObject::connect(reply, &QNetworkReply::finished, reply, [this] { Finish(); });
         connections_[2] =
@@ -122,7 +130,7 @@ class QtHttpTransfer final : public HttpTransfer {
     std::size_t pieceSize_;
     HttpClient::PieceHandler onPiece_;
     HttpClient::DoneHandler onDone_;
-    QMetaObject::Connection connections_[3];
+    QMetaObject::Connection connections_[4];
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool stopped_ = false;
     bool finished_ = false;
@@ -144,7 +152,7 @@ std::unique_ptr<HttpTransfer> QtHttpClient::Get(const std::string& url, const Ht
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QNetworkReply* reply = manager_.get(request);
-    return std::make_unique<QtHttpTransfer>(reply, options.PieceSize, std::move(onPiece), std::move(onDone));
+    return std::make_unique<QtHttpTransfer>(reply, options, std::move(onPiece), std::move(onDone));
 }
 
 } // namespace vt

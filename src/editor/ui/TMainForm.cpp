@@ -156,7 +156,7 @@ void TMainForm::FormActivate() {
     // Queued so that the activation is over before the check's dialog opens.
     QTimer::singleShot(0, this, [this] {
         if (RunUpdateCheck(
-                *http_, ReadUpdateSource(programFolder_).BaseUrl, programFolder_, services_.ShowWhile,
+                *http_, ReadUpdateSource(programFolder_), programFolder_, services_.ShowWhile,
                 [this](const QString& question) {
                     return services_.Message(question, MessageIcon::Confirmation, MessageButtons::YesNo) ==
                            Answer::Yes;

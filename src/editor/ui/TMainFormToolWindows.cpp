@@ -180,13 +180,8 @@ void TMainForm::RefreshEnhancementWindow() {
 void TMainForm::ShowHoveredEnhancement(bool force) {
     if (!enhanceForm_) return;
     // Over no slot, the tray's choice, with its level icon as a relative level.
-    const TraySelection& tray = tray_.Selection();
-    const EnhancementShown shown =
-        hover_.IsSlot
-            ? EnhancementShown{hover_.HoverSlot, true}
-            : EnhancementShown{EnhSlotRecord{tray.TrayClass, tray.TrayGrade, tray.TrayLevel - TrayLevelOffset,
-                                             tray.TraySet, tray.TrayOption},
-                               false};
+    const EnhancementShown shown = hover_.IsSlot ? EnhancementShown{hover_.HoverSlot, true}
+                                                 : EnhancementShown{PlacedBy(tray_.Selection()), false};
     enhanceForm_->Refresh(shown, hover_.HoverSlots, force);
 }
 

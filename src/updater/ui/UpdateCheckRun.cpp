@@ -1,6 +1,7 @@
 #include "updater/ui/UpdateCheckRun.h"
 
 #include "common/AtomicFile.h"
+#include "updater/InstallRecord.h"
 #include "updater/UpdateCheck.h"
 
 #include <QEventLoop>
@@ -9,16 +10,19 @@
 
 namespace vt {
 
-bool RunUpdateCheck(HttpClient& http, const std::string& baseUrl, const std::filesystem::path& programFolder,
+bool RunUpdateCheck(HttpClient& http, const UpdateSource& source, const std::filesystem::path& programFolder,
                     const TaskMessage& showWhile, const UpdateQuestion& ask, const UpdateNotice& tell) {
     VersionCheckResult result;
     bool finished = false;
     QEventLoop wait;
     VersionCheck check;
+    // An unreadable record offers what a fresh installation of this release would take.
+    InstalledUpdate installed;
+    InstallRecord(programFolder).Read(installed);
     showWhile(QString::fromLatin1(CheckingForUpdatesText.data(),
                                   static_cast<qsizetype>(CheckingForUpdatesText.size())),
               [&] {
-                  check.Start(http, baseUrl, [&](const VersionCheckResult& answer) {
+                  check.Start(http, source, installed, [&](const VersionCheckResult& answer) {
                       result = answer;
                       finished = true;
                       wait.quit();

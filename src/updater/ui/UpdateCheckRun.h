@@ -2,6 +2,8 @@
 // the version file is fetched, then the offer to close and start the updater.
 #pragma once
 
+#include "common/UpdateSource.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -20,12 +22,13 @@ using UpdateNotice = std::function<void(const QString& text)>;
 // returns the task's answer. Cancel closes the message, not the task.
 using TaskMessage = std::function<bool(const QString& text, const std::function<bool()>& task)>;
 
-// Runs the check and, when another version is announced and the user agrees,
+// Runs the check against the install record in the program folder and, when
+// another version is announced that the updater would install, and the user agrees,
 // starts the updater beside the program. True when the main window should now
 // close without its close question. A program folder that cannot be written
 // gets a notice instead of the question, and so does an updater that is
 // missing or does not start; the program then goes on.
-bool RunUpdateCheck(HttpClient& http, const std::string& baseUrl, const std::filesystem::path& programFolder,
+bool RunUpdateCheck(HttpClient& http, const UpdateSource& source, const std::filesystem::path& programFolder,
                     const TaskMessage& showWhile, const UpdateQuestion& ask, const UpdateNotice& tell);
 
 } // namespace vt

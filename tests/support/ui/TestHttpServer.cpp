@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QSslServer>
+#include <QTimer>
 #include <QUrl>
 
 namespace vt::test {
@@ -106,6 +107,19 @@ void TestHttpServer::Serve(QTcpSocket* socket) {
     socket->write("HTTP/1.1 " + QByteArray::number(status) + " " + ReasonPhrase(status) +
                   "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extra +
                   "Connection: close\r\n\r\n");
+    if (trickles_.contains(name)) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = qsizetype(0)]() mutable {
+            if (sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid(sent++, 1));
+        });
+        timer->start(trickles_.value(name));
+        return;
+    }
     if (holds_.contains(name)) {
         const qint64 first = holds_.value(name);
         socket->write(body.left(first));

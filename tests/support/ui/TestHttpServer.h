@@ -1,6 +1,6 @@
 // A small HTTP/1.1 server on 127.0.0.1 serving the files of one folder, with
 // per-file tricks: another status, a redirect, or a body that stops after a
-// number of bytes until released. It speaks TLS when given a certificate.
+// number of bytes until released, or one that comes a byte at a time. It speaks TLS when given a certificate.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +33,8 @@ class TestHttpServer : public QObject {
     void HoldAfter(const QString& name, qint64 bytes) { holds_[name] = bytes; }
     // Sends what is held and holds nothing from now on.
     void Release();
+    // Sends the headers of this file at once, then its body one byte every intervalMs.
+    void Trickle(const QString& name, int intervalMs) { trickles_[name] = intervalMs; }
 
     // Requested file names in order, percent-decoded.
     QStringList requests;
@@ -48,6 +50,7 @@ class TestHttpServer : public QObject {
     QHash<QString, int> statuses_;
     QHash<QString, QString> redirects_;
     QHash<QString, qint64> holds_;
+    QHash<QString, int> trickles_;
     struct Held {
         QPointer<QTcpSocket> socket;
         QByteArray rest;

@@ -504,9 +504,9 @@ void ChartView::PaintLabels(QPainter& painter, const std::vector<Ribbon>& ribbon
 
 void ChartView::PaintOver(QPainter& painter, std::vector<Ribbon>& ribbons) const {
     if (depth_) ribbons = PaintDepth(painter);
-    // The labels go over every line, marker and ribbon, so that none covers them.
-    PaintLabels(painter, ribbons);
     PaintLegend(painter);
+    // The labels go over every line, marker, ribbon and the legend, so that none covers them.
+    PaintLabels(painter, ribbons);
 }
 
 void ChartView::PaintChart(QPainter& painter) const {
