@@ -1116,6 +1116,13 @@ POWER_NOTES = {
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
+    ("Dark Armor", "Cloak Of Darkness"): later_only(["GD1"], "Defence 3.75 % to every type and position "
+                                                             "(Scrapper; half the melee defence table)."),
+    ("Dark Armor", "Dark Regeneration"): estimate(["GD1"],
+                                              "Later data (Scrapper): heals 30 % of base hit points for each foe "
+                                              "hit, up to ten, recharge 30 s, activation 1.17 s: nearly four times "
+                                              "the file's estimate. With no source of this era for the heal the "
+                                              "file keeps 8 % until one is found."),
     ("Dark Armor", "Dark Embrace"): later_only(["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
