@@ -509,7 +509,7 @@ KHELDIAN = {
                                "ten.", "ACC HEAL RECRED", Heal=6, HPV=1, Cap=10, Accuracy=100, Recharge=20,
                                Activation=2.03),
     "Stygian Circle": power("Click: draws the essence of defeated foes nearby; heals you for each one.",
-                            "HEAL RECRED", Heal=25, Cap=10, Recharge=60, Activation=3),
+                            "HEAL RECRED", Heal=20, Cap=10, Recharge=30, Activation=1.17),
     "Eclipse": power("Click: drains every foe nearby; +Resistance to all damage for each foe hit.",
                      "ACC DAMRES RECRED", res(ALL_BUT_PSI, 10), res("P", 5), RPV=1, Cap=10, Accuracy=100,
                      Duration=30, Recharge=300, Activation=2.03),
@@ -1231,6 +1231,9 @@ POWER_NOTES = {
     ("Kheldians", "Twilight Shield"): later_only(["GD1"], KHELDIAN_LATER + "The Energy shield: 22.5 % to "
                                                  "Energy and Negative Energy."),
     ("Kheldians", "Black Dwarf"): later_only(["GD1"], KHELDIAN_LATER + "37.5 % to every type but Psionic."),
+    ("Kheldians", "Stygian Circle"): later_only(["GD1"], KHELDIAN_LATER + "Heals twice the heal-self table (20 %) "
+                                                "for each defeated minion nearby (more for lieutenants and "
+                                                "bosses), up to ten; recharge 30 s, activation 1.17 s."),
     ("Blaster epic armours", "Force Of Nature"): later_only(["GD1"],
                                                   "Five times the Blaster melee resistance table (0.07): 35 % to "
                                                   "every type but Psionic for 120 s, recharge 1000 s, activation "
