@@ -250,9 +250,9 @@ INV_TEMPORARY = unchanged(["GD1", "INV13"], INV_TRAIL, "Smashing and Lethal 30 %
                                                        "Brute (three times the class's melee resistance table); "
                                                        "Psionic only in player-versus-player zones.")
 DULL_PAIN_TIMES = era(["DP", "GD1"], "Duration 120 s, recharge 360 s: the forum guide, revised after the buff "
-                                     "that followed enhancement diversification and slotting single-origin "
-                                     "enhancements only (so written before inventions, Issue 9, 2007); the "
-                                     "later data agree.")
+                                     "that followed enhancement diversification; it slots single-origin "
+                                     "enhancements only, which points to a date before inventions (Issue 9, "
+                                     "2007), but the post itself is undated. The later data agree.")
 DULL_PAIN_HEAL = unchanged(["GD1", "DP"], INV_TRAIL, "Heals 40 % and raises maximum hit points by 40 % for the "
                                                      "duration, half of it enhanceable; activation 0.73 s.")
 INV_TOUGH_HIDE = unchanged(["GD1", "INV13"], INV_TRAIL,
@@ -348,8 +348,8 @@ def dark_armor():
         "Murky Cloud": toggle("Toggle: +Resistance to Fire, Cold, Energy and Negative Energy.", "DAMRES",
                               res("FC", 22.5), res("EN", 15)),
         "Dark Regeneration": power("Click: drains the life of every foe nearby; heals you for each foe hit, "
-                                   "up to ten.", "ACC HEAL RECRED", Heal=8, HPV=1, Cap=10, Accuracy=120,
-                                   Recharge=30, Activation=1.37),
+                                   "up to ten.", "ACC HEAL RECRED", Heal=30, HPV=1, Cap=10, Accuracy=100,
+                                   Recharge=30, Activation=1.17),
         "Cloak Of Darkness": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF",
                                     dall(3.75)),
         "Cloak Of Fear": toggle("Toggle: terrifies nearby foes and lowers their chance to hit.",
@@ -360,22 +360,33 @@ def dark_armor():
     }
 
 
+# The later data (Scrapper) for the values Super Reflexes' notes do not name.
+SR_PASSIVE_DEFENCE = later_only(["GD1"], "Defence 5.625 % to one position (0.75 times the melee defence table), "
+                                         "like Agile's ranged defence.")
+SR_SCALING = estimate(["GD1"], "Later data: resistance to Smashing, Lethal, Fire, Cold, Energy and Negative "
+                               "Energy (no Toxic) growing from nothing at 60 % health to 20 % at none. The "
+                               "file holds one value per power and keeps 13.33 %, the resistance at 20 % "
+                               "health; no source of this era was found for the growing resistance.")
+SR_ELUDE = later_only(["GD1"], "Defence 45 % to melee, ranged and area attacks for 180 s, recharge 1000 s, "
+                               "activation 2 s.")
+
+
 def super_reflexes():
     return {
         "Focused Fighting": toggle("Toggle: +Defence to melee attacks.", "DEFBUF", pos("M", 13.875)),
         "Focused Senses": toggle("Toggle: +Defence to ranged attacks.", "DEFBUF", pos("R", 13.875)),
         "Agile": passive("Auto: +Defence to ranged attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("R", 5.625), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("R", 5.625), res("SLENFC", SR_SCALING(13.33))),
         "Dodge": passive("Auto: +Defence to melee attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("M", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("M", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Quickness": passive("Auto: +Recharge and +Run Speed, resistance to slows.", "",
                              Recharge_Increase=20),
         "Lucky": passive("Auto: +Defence to area attacks and +Resistance that grows as your health drops.",
-                         "DEFBUF", pos("A", 5.55), res(ALL_BUT_PSI, 13.33)),
+                         "DEFBUF", pos("A", SR_PASSIVE_DEFENCE(5.625)), res("SLENFC", SR_SCALING(13.33))),
         "Evasion": toggle("Toggle: +Defence to area attacks.", "DEFBUF", pos("A", 13.875)),
         "Elude": power("Click: huge +Defence to all attacks for three minutes; afterwards you are left "
-                       "without Endurance.", "DEFBUF RECRED", pos("MRA", 37.5), Duration=180, Recharge=1000,
-                       Activation=1.17),
+                       "without Endurance.", "DEFBUF RECRED", pos("MRA", SR_ELUDE(45)), Duration=SR_ELUDE(180),
+                       Recharge=SR_ELUDE(1000), Activation=SR_ELUDE(2)),
     }
 
 
@@ -498,7 +509,7 @@ KHELDIAN = {
                                "ten.", "ACC HEAL RECRED", Heal=6, HPV=1, Cap=10, Accuracy=100, Recharge=20,
                                Activation=2.03),
     "Stygian Circle": power("Click: draws the essence of defeated foes nearby; heals you for each one.",
-                            "HEAL RECRED", Heal=25, Cap=10, Recharge=60, Activation=3),
+                            "HEAL RECRED", Heal=20, Cap=10, Recharge=30, Activation=1.17),
     "Eclipse": power("Click: drains every foe nearby; +Resistance to all damage for each foe hit.",
                      "ACC DAMRES RECRED", res(ALL_BUT_PSI, 10), res("P", 5), RPV=1, Cap=10, Accuracy=100,
                      Duration=30, Recharge=300, Activation=2.03),
@@ -1047,6 +1058,8 @@ SOURCES = {
              "archive.paragonwiki.com, page Willpower, oldid 70405", "2007"),
     "PN05": ("Patch notes on Invincibility and Energy Absorption, quoted in the forum archive",
              "forumarchive.cityofheroes.dev", "16 November 2005"),
+    "RGW": ("Regeneration (wiki): power table", "cityofheroes.fandom.com/wiki/Regeneration",
+            "undated; its Resilience line describes an older power than the later data"),
     "IOS": ("Invention Origin Enhancement Scaling (wiki): strength by level and schedule, share by aspect count",
             "paragonwiki.com, page Invention_Origin_Enhancement_Scaling, diff=133527&oldid=48160",
             "revision 48160 of May 2007; the later revision keeps its numbers"),
@@ -1077,6 +1090,19 @@ POWER_NOTES = {
                                            "(higher than after Issue 13) are estimated."),
     ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
                                                              "enhanceable, as Invulnerability's Dull Pain."),
+    ("Regeneration", "Integration"): estimate(["GD1", "RGW"],
+                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable. "
+                                          "The set was revised after this era (see Resilience), so the file "
+                                          "keeps an estimated +100 %."),
+    ("Regeneration", "Resilience"): estimate(["GD1", "RGW"],
+                                         "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
+                                         "included, where the wiki's power table still describes the older power "
+                                         "as resisting Smashing, Lethal and Toxic only: a later revision, so the "
+                                         "file keeps its estimate of 7.5 % to all but Psionic."),
+    ("Regeneration", "Instant Healing"): estimate(["GD1", "RGW"],
+                                              "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
+                                              "for 90 s, recharge 650 s. The set was revised after this era (see "
+                                              "Resilience), so the file keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
@@ -1094,14 +1120,18 @@ POWER_NOTES = {
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
+    ("Dark Armor", "Cloak Of Darkness"): later_only(["GD1"], "Defence 3.75 % to every type and position "
+                                                             "(Scrapper; half the melee defence table)."),
+    ("Dark Armor", "Dark Regeneration"): later_only(["GD1"],
+                                              "Heals 30 % of base hit points for each foe hit, up to ten, recharge "
+                                              "30 s, activation 1.17 s (Scrapper)."),
     ("Dark Armor", "Dark Embrace"): later_only(["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
     ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
-    ("Super Reflexes", "Agile"): estimate(["GD1"],
-                                  "Ranged defence 5.625 % (sourced). Its resistance grows as health falls, up to 20 % "
-                                  "at no health (later data); the file cannot say that and holds an estimated "
-                                  "average."),
+    ("Super Reflexes", "Agile"): later_only(["GD1"], "Ranged defence 5.625 %."),
+    ("Super Reflexes", "Evasion"): later_only(["GD1"], "Area defence 13.875 % (1.85 times the melee defence "
+                                                       "table)."),
     ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
     ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
@@ -1201,6 +1231,9 @@ POWER_NOTES = {
     ("Kheldians", "Twilight Shield"): later_only(["GD1"], KHELDIAN_LATER + "The Energy shield: 22.5 % to "
                                                  "Energy and Negative Energy."),
     ("Kheldians", "Black Dwarf"): later_only(["GD1"], KHELDIAN_LATER + "37.5 % to every type but Psionic."),
+    ("Kheldians", "Stygian Circle"): later_only(["GD1"], KHELDIAN_LATER + "Heals twice the heal-self table (20 %) "
+                                                "for each defeated minion nearby (more for lieutenants and "
+                                                "bosses), up to ten; recharge 30 s, activation 1.17 s."),
     ("Blaster epic armours", "Force Of Nature"): later_only(["GD1"],
                                                   "Five times the Blaster melee resistance table (0.07): 35 % to "
                                                   "every type but Psionic for 120 s, recharge 1000 s, activation "
@@ -1232,8 +1265,11 @@ TABLE_NOTES = {
                               "set's page history was not searched)."),
     "Differences between Issue 10 and Issue 11": estimate(["WP11"],
                                                    "Willpower arrived with Issue 11 and is unavailable in Issue 10. "
-                                                   "No other change to these powers was found in the release notes "
-                                                   "searched; the two files are otherwise the same."),
+                                                   "No other change to these powers was found: the page corpus "
+                                                   "was searched for the Issue 11 release notes (patch notes of "
+                                                   "November 2007, the Issue 11 announcements and interviews), "
+                                                   "which came back without their power changes; the two files "
+                                                   "are otherwise the same."),
 }
 
 

@@ -79,6 +79,11 @@ TEST_F(HealthWindowTest, ScrollsByWholeRows) {
     QApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_GT(grid->rowAt(0), 0);
     EXPECT_EQ(grid->visualRect(grid->model()->index(grid->rowAt(0), 0)).top(), 0);
+    // Also at the end of the range, however it is reached.
+    for (int turn = 0; turn < 30; ++turn) QApplication::sendEvent(grid->viewport(), &wheel);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(grid->visualRect(grid->model()->index(grid->rowAt(0), 0)).top(), 0);
 }
 
 TEST_F(HealthWindowTest, DoubleClickSetsThePlayerLevelWithoutRecomputing) {

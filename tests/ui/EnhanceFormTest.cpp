@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QEnterEvent>
+#include <QScreen>
 
 #include <chrono>
 #include <cstdio>
@@ -47,7 +48,10 @@ class EnhanceFormTest : public MainFormTest {
 TEST_F(EnhanceFormTest, OpensFromTheMenuWithTheTraysChoiceAndUnticksOnClose) {
     TMainForm& window = Open();
     const int frameHeight = window.frameGeometry().height() - window.height();
-    EXPECT_EQ(enhance->pos(), QPoint(window.x() + 607, window.y() + frameHeight + 65));
+    // Against the main window, and inside the screen.
+    const QPoint offset(window.x() + 607, window.y() + frameHeight + 65);
+    EXPECT_EQ(enhance->pos(),
+              PlaceInside(enhance->screen()->availableGeometry(), QRect(offset, enhance->size())));
     const QString title = QStringLiteral("Selection - ") + QString::fromLatin1(EnhClassNames[ecACC].data()) +
                           QStringLiteral(" (Single Origin)");
     EXPECT_EQ(enhance->Title(), title);

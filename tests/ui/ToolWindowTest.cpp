@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace vt::test {
 namespace {
@@ -20,6 +21,10 @@ using ToolWindowTest = MainFormTest;
 // Each window is made on its first show, not at start-up.
 TEST_F(ToolWindowTest, EveryWindowEntryOpensAToolWindowThatBehavesAlike) {
     TMainForm& window = Start();
+    // Low on the right of the screen, the offsets of the first shows would
+    // put every tool window partly out of reach.
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.right() - 200, area.bottom() - 150);
     QMenu* menu = nullptr;
     for (QAction* top : window.menuBar()->actions())
         if (top->text() == QStringLiteral("&Window")) menu = top->menu();
@@ -38,6 +43,11 @@ TEST_F(ToolWindowTest, EveryWindowEntryOpensAToolWindowThatBehavesAlike) {
         EXPECT_TRUE(shown->windowFlags().testFlag(Qt::Tool)) << name.toStdString();
         EXPECT_FALSE(shown->Title().isEmpty()) << name.toStdString();
         EXPECT_EQ(shown->windowTitle(), shown->Title()) << name.toStdString();
+        const QRect placed = shown->frameGeometry();
+        EXPECT_TRUE(area.contains(placed.topLeft())) << name.toStdString();
+        if (placed.width() <= area.width() && placed.height() <= area.height()) {
+            EXPECT_TRUE(area.contains(placed)) << name.toStdString();
+        }
 
         QEnterEvent over(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(window.Grid()->Power(3, 2), &over);
@@ -55,6 +65,25 @@ TEST_F(ToolWindowTest, EveryWindowEntryOpensAToolWindowThatBehavesAlike) {
         EXPECT_EQ(window.findChildren<TToolForm*>().size(), before.size() + 1) << name.toStdString();
         shown->close();
     }
+}
+
+// The first place of a tool window, inside the available area of screens of
+// every size: moved no further than needed, the top left kept in reach.
+TEST(PlaceInsideTest, MovesAWindowNoFurtherThanIntoTheArea) {
+    const QRect small(0, 0, 1024, 728), large(0, 0, 1600, 1160), second(1600, 30, 1280, 994);
+    const struct {
+        QRect area, place;
+        QPoint expected;
+    } cases[] = {
+        {large, QRect(560, 150, 640, 470), QPoint(560, 150)},    // fits: stays
+        {small, QRect(560, 150, 640, 470), QPoint(384, 150)},    // over the right edge
+        {small, QRect(500, 500, 300, 400), QPoint(500, 328)},    // over the bottom
+        {small, QRect(-80, -20, 300, 200), QPoint(0, 0)},        // over the top left
+        {small, QRect(100, 100, 1200, 900), QPoint(0, 0)},       // larger than the area
+        {second, QRect(2700, 900, 400, 300), QPoint(2480, 724)}, // a second screen's area
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceInside(c.area, c.place), c.expected) << c.place.x() << "," << c.place.y();
 }
 
 } // namespace

@@ -55,9 +55,10 @@ class HealthCellPainter : public QStyledItemDelegate {
 };
 
 // A grid that scrolls by whole rows. The table view's own scrolling by rows
-// aligns the last row with the bottom at the end of the range, which cuts the
-// top row in a view that does not hold a whole number of rows; here the top
-// row is whole there too, with the space below the last row left empty.
+// aligns the last row with the bottom at the end of the range (when it
+// scrolls and whenever it lays itself out again), which cuts the top row in a
+// view that does not hold a whole number of rows; here the top row is whole
+// there too, with the space below the last row left empty.
 class WholeRowGrid : public QTableWidget {
   public:
     using QTableWidget::QTableWidget;
@@ -65,6 +66,15 @@ class WholeRowGrid : public QTableWidget {
   protected:
     void scrollContentsBy(int dx, int dy) override {
         QTableWidget::scrollContentsBy(dx, dy);
+        TopRowWhole();
+    }
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        TopRowWhole();
+    }
+
+  private:
+    void TopRowWhole() {
         QHeaderView* rows = verticalHeader();
         const int top = verticalScrollBar()->value();
         if (top >= rows->count() || rows->offset() == rows->sectionPosition(top)) return;

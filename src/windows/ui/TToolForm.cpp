@@ -1,9 +1,19 @@
 #include "windows/ui/TToolForm.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vt {
+
+QPoint PlaceInside(const QRect& area, const QRect& place) {
+    const int x = std::max(area.left(), std::min(place.left(), area.left() + area.width() - place.width()));
+    const int y = std::max(area.top(), std::min(place.top(), area.top() + area.height() - place.height()));
+    return QPoint(x, y);
+}
 
 ShortcutKey ShortcutKeyOf(int qtKey) {
     switch (qtKey) {
@@ -44,6 +54,16 @@ void TToolForm::showEvent(QShowEvent* event) {
         }
     }
     FormShow(first);
+    // After FormShow, which may still size the window. The screen is the one
+    // the place lies on, else the main window's: an offset meant for a large
+    // screen must not put the window out of reach on a small one.
+    if (first) {
+        const QRect place = frameGeometry();
+        const QScreen* screen = QGuiApplication::screenAt(place.center());
+        if (!screen && mainForm_) screen = mainForm_->screen();
+        if (!screen) screen = this->screen();
+        if (screen) move(pos() + PlaceInside(screen->availableGeometry(), place) - place.topLeft());
+    }
 }
 
 void TToolForm::closeEvent(QCloseEvent* event) {

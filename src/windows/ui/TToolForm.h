@@ -1,8 +1,9 @@
 // What every tool window of the main program shares. A window derives from
 // TToolForm (itself the skinned frame) and gets:
 //   - its first show placed against the main window (an offset from the main
-//     window's left, and from its top plus its frame height); later shows keep
-//     the place the user gave it;
+//     window's left, and from its top plus its frame height), moved inside the
+//     screen's available area when that would leave part of it outside; later
+//     shows keep the place the user gave it;
 //   - a place above the main window (a tool window of it) and a system title
 //     that is always the caption the frame shows (set it with WindowTitle);
 //   - Closed when it closes, so that its Window menu entry is unticked;
@@ -27,8 +28,13 @@
 #include "windows/ShortcutKeys.h"
 
 #include <QPoint>
+#include <QRect>
 
 namespace vt {
+
+// Where a window meant for place goes so that it lies inside area: moved no
+// further than needed, and with its top left corner inside when it is larger.
+QPoint PlaceInside(const QRect& area, const QRect& place);
 
 // The program's name of a toolkit key: plus on the main keyboard is the key
 // that also carries "="; minus the key that also carries "_"; the keypad's
