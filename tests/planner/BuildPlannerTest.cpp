@@ -193,9 +193,11 @@ TEST_F(BuildPlannerTest, ReachesTheBestBuildOfAllThroughAcceptedClicks) {
     }
 }
 
-// The latencies are the least of three tries, so that a machine busy with
-// other work cannot fail the test while a search that ignores Cancel or its
-// time limit always does.
+// After the time limit or Cancel a search scores only what it was scoring and
+// the steps of its best build in the first order the rules accept; on a
+// machine busy with other work the clock alone would not show that, so the
+// test counts the builds scored after the stop, and gives the clock a loose
+// bound that only a search ignoring the stop would pass.
 TEST_F(BuildPlannerTest, CancelAndTheTimeLimitStopTheSearchSoonWithItsBestSoFar) {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point since) {
@@ -204,33 +206,34 @@ TEST_F(BuildPlannerTest, CancelAndTheTimeLimitStopTheSearchSoonWithItsBestSoFar)
     ws->Comparisons[C].PlayerLevel = 50;
     EnhancePowers(*ws, C);
     PlanQuestion q = Question(dtSmash, false);
-    q.Threads = 1;
+    q.Threads = 2;
     q.Restarts = 100000;
-    double overTime = HUGE_VAL, afterCancel = HUGE_VAL;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        q.Seconds = 0.3;
-        const Clock::time_point begin = Clock::now();
-        const Plan limited = MakeIt(q);
-        overTime = std::min(overTime, seconds(begin) - q.Seconds);
-        EXPECT_FALSE(limited.Complete);
-        EXPECT_TRUE(Replay(*ws, ratios, q, limited).Legal);
+    q.Seconds = 0.3;
+    const Clock::time_point begin = Clock::now();
+    const Plan limited = MakeIt(q);
+    EXPECT_LT(seconds(begin), q.Seconds + 1);
+    EXPECT_FALSE(limited.Complete);
+    EXPECT_TRUE(Replay(*ws, ratios, q, limited).Legal);
 
-        q.Seconds = 600;
-        PlanControl control;
-        Plan cancelled;
-        std::thread search([&] { cancelled = MakePlan(*ws, ratios, q, control); });
-        // Cancel once the search has found something better than the build.
-        EXPECT_TRUE(WaitUntil([&] { return control.Best.load() > limited.Before; }));
-        const Clock::time_point cancel = Clock::now();
-        control.Cancel = true;
-        search.join();
-        afterCancel = std::min(afterCancel, seconds(cancel));
-        EXPECT_FALSE(cancelled.Complete);
-        EXPECT_GT(cancelled.After, cancelled.Before);
-        EXPECT_GT(cancelled.Evaluations, 0);
-    }
-    EXPECT_LT(overTime, 0.1);
-    EXPECT_LT(afterCancel, 0.1);
+    q.Seconds = 600;
+    PlanControl control;
+    Plan cancelled;
+    std::thread search([&] { cancelled = MakePlan(*ws, ratios, q, control); });
+    // Cancel once the search has found something better than the build.
+    EXPECT_TRUE(WaitUntil([&] { return control.Best.load() > limited.Before; }));
+    const Clock::time_point cancel = Clock::now();
+    control.Cancel = true;
+    const long long scoredBefore = control.Evaluations.load();
+    search.join();
+    EXPECT_LT(seconds(cancel), 1.0);
+    EXPECT_FALSE(cancelled.Complete);
+    EXPECT_GT(cancelled.After, cancelled.Before);
+    EXPECT_TRUE(Replay(*ws, ratios, q, cancelled).Legal);
+    // What each worker had in flight (a build, or one "What next?" ranking of
+    // this small build: well under a hundred changes), then each step's
+    // candidates at most once.
+    const long long steps = static_cast<long long>(cancelled.Steps.size());
+    EXPECT_LE(cancelled.Evaluations - scoredBefore, 100 * q.Threads + steps * (steps + 1));
 }
 
 } // namespace
