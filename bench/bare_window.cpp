@@ -1,5 +1,5 @@
-// The yardstick of the start-up figures: a bare Qt window of the main
-// window's size and nothing else.
+// A bare Qt window of the main window's size and nothing else: bench/run.sh
+// prints its start-up figures beside the yardstick's, for information.
 #include "MainSizedWindow.h"
 
 #include <QApplication>

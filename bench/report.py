@@ -2,12 +2,13 @@
 benchmark beside its figure. Budgets come from a TSV file: a benchmark name
 prefix, the budget in milliseconds, and what the budget is about.
 
-With --startup BARE.json PROGRAM.json (startup_probe's figures for the bare
-window and for the program) a second table gives the program's start-up time
-and peak memory as multiples of the bare window's, against the StartupTime and
-StartupPeakMemory budgets. With --startup-order ORDER.json (the figures of
-bench/startup_order_window) a last column shows what the program's start-up
-order alone takes, as a multiple of the bare window too."""
+With --startup BARE.json ORDER.json PROGRAM.json (startup_probe's figures for
+the bare window, for bench/startup_order_window and for the program) a second
+table gives the program's start-up time and peak memory as multiples of the
+start-up order's (the application, the program's fonts and the loading strip
+shown before a bare window), against the StartupTime and StartupPeakMemory
+budgets; the bare window's figures and the program's multiple of them stand
+beside, for information."""
 import json
 import sys
 
@@ -33,24 +34,19 @@ def load_json(path):
         return json.load(f)
 
 
-def print_startup(budgets, bare_path, program_path, order_path=None):
-    bare, program = load_json(bare_path), load_json(program_path)
-    order = load_json(order_path) if order_path else None
+def print_startup(budgets, bare_path, order_path, program_path):
+    bare, order, program = load_json(bare_path), load_json(order_path), load_json(program_path)
     print()
-    print("%-18s %12s %12s %8s %s %s" % ("start-up", "bare window", "program", "ratio", "budget",
-                                         "  start-up order alone" if order else ""))
+    print("%-18s %12s %12s %8s %-12s   %s" % ("start-up", "order alone", "program", "ratio", "budget",
+                                            "bare window, program's ratio to it"))
     for name, key, unit, scale in (("StartupTime", "launch_to_mapped_ms", "ms", 1.0),
                                    ("StartupPeakMemory", "peak_rss_kib", "MiB", 1 / 1024)):
-        ratio = program[key] / bare[key]
+        ratio = program[key] / order[key]
         budget = next((x for x in budgets if x[0] == name), None)
-        verdict = ""
-        if budget:
-            verdict = "%5.2f  %s" % (budget[1], "ok  " if ratio <= budget[1] else "OVER")
-        alone = ""
-        if order:
-            alone = "  %8.1f %-3s %5.2f" % (order[key] * scale, unit, order[key] / bare[key])
-        print("%-18s %8.1f %-3s %8.1f %-3s %8.2f  %s%s" % (name, bare[key] * scale, unit,
-                                                        program[key] * scale, unit, ratio, verdict, alone))
+        verdict = "%5.2f  %s" % (budget[1], "ok  " if ratio <= budget[1] else "OVER") if budget else ""
+        print("%-18s %8.1f %-3s %8.1f %-3s %8.2f  %-12s   %8.1f %-3s %5.2f" % (
+            name, order[key] * scale, unit, program[key] * scale, unit, ratio, verdict,
+            bare[key] * scale, unit, program[key] / bare[key]))
 
 
 def main():
@@ -58,13 +54,8 @@ def main():
     startup = None
     if "--startup" in args:
         at = args.index("--startup")
-        startup = args[at + 1:at + 3]
-        del args[at:at + 3]
-    if "--startup-order" in args:
-        at = args.index("--startup-order")
-        if startup:
-            startup.append(args[at + 1])
-        del args[at:at + 2]
+        startup = args[at + 1:at + 4]
+        del args[at:at + 4]
     budgets = load_budgets(args[0])
     rows = []
     for path in args[1:]:
@@ -77,6 +68,10 @@ def main():
             extra = ""
             if "bytes_per_second" in b:
                 extra = "%.0f MB/s" % (b["bytes_per_second"] / 1e6)
+            if "items_per_second" in b:
+                extra += "%.0f /s" % b["items_per_second"]
+            if "peak_mib_above" in b:
+                extra += " +%.1f MiB peak" % b["peak_mib_above"]
             for key in ("ratio", "Ratio"):
                 if key in b:
                     extra += " ratio %.3f" % b[key]

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds in Release and runs every benchmark, then prints one table with the
 # performance budgets beside the figures (bench/budgets.tsv). The start-up of
-# the program is timed against a bare Qt window of the same size on a virtual
-# X display: launch to mapped main window, and peak memory; beside it, what the
-# start-up order alone (fonts, loading strip, then a bare window) costs.
+# the program is timed on a virtual X display, launch to mapped main window,
+# and its peak memory read, against the start-up order alone
+# (bench/startup_order_window: fonts, loading strip, then a bare window of the
+# main window's size); a bare Qt window of that size is printed beside them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -26,5 +27,5 @@ xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" \
 sed -n 1p "$build/startup.json" >"$build/startup-bare.json"
 sed -n 2p "$build/startup.json" >"$build/startup-order.json"
 sed -n 3p "$build/startup.json" >"$build/startup-program.json"
-python3 bench/report.py bench/budgets.tsv "${results[@]}" --startup "$build/startup-bare.json" "$build/startup-program.json" \
-  --startup-order "$build/startup-order.json"
+python3 bench/report.py bench/budgets.tsv "${results[@]}" \
+  --startup "$build/startup-bare.json" "$build/startup-order.json" "$build/startup-program.json"

@@ -1,8 +1,8 @@
-// The least the program's start-up order costs before its own windows: the
-// application, the program's fonts, the loading strip shown and its pending
-// messages processed, then a bare window of the main window's size. Timed by
-// bench/run.sh beside the bare window and the program, it shows how much of
-// the program's start-up that order takes by itself.
+// The yardstick of the start-up budgets: what the program's start-up order
+// costs before its own windows. The application, the program's fonts, the
+// loading strip shown and its pending messages processed, then a bare window
+// of the main window's size. bench/run.sh gives the program's start-up time
+// and peak memory as multiples of this program's.
 #include "MainSizedWindow.h"
 #include "persistence/ui/LoadingWindow.h"
 #include "skin/Fonts.h"

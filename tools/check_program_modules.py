@@ -19,6 +19,9 @@ import subprocess
 import sys
 
 LATER = re.compile(r"^\s*(libQt6(Charts|Svg|Network|Concurrent|OpenGL)\S*)", re.MULTILINE)
+# A program built with AddressSanitizer needs its runtime loaded before
+# anything preloaded into it.
+SANITIZER = re.compile(r"^\s*libasan\.so\S*\s*=>\s*(\S+)", re.MULTILINE)
 
 
 def faults(program, modules):
@@ -28,8 +31,10 @@ def faults(program, modules):
         return [f"ldd {program} failed: {listing.stderr.strip()}"]
     for match in LATER.finditer(listing.stdout):
         found.append(f"{program} loads {match.group(1)} at start-up")
+    runtime = SANITIZER.search(listing.stdout)
     for module in modules:
-        env = dict(os.environ, LD_PRELOAD=module, LD_BIND_NOW="1", QT_QPA_PLATFORM="offscreen")
+        preload = f"{runtime.group(1)} {module}" if runtime else module
+        env = dict(os.environ, LD_PRELOAD=preload, LD_BIND_NOW="1", QT_QPA_PLATFORM="offscreen")
         run = subprocess.run([program, "--version"], capture_output=True, text=True, env=env, timeout=60)
         if run.returncode != 0:
             found.append(f"{module} does not load into {program}: {run.stderr.strip()}")

@@ -125,10 +125,12 @@ void StyleAxis(QAbstractAxis* axis, const QString& title) {
 
 } // namespace
 
-ChartView::ChartView(QWidget* parent) : QChartView(parent) {
+// The view owns the chart it is made with; one made without would come with a
+// chart of its own, which setChart() would let go of without deleting it.
+ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setTitleFont(ProgramFont(8, true));
@@ -137,7 +139,6 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     // The view draws a legend of its own, with rows close enough for the 26
     // series of one comparison.
     chart->legend()->hide();
-    setChart(chart);
     MakeSeries();
     MakeAxes();
     SetGradientEnd(FirstEndColour);
