@@ -1,19 +1,17 @@
 // advise: opens a comparison file as start-up does and ranks the single build
 // changes that raise one archetype entry's sustainable damage most.
+#include "app/cli/CliGoal.h"
 #include "app/cli/CliJson.h"
 #include "app/cli/CliStartup.h"
 #include "app/cli/CliVerbs.h"
 
 #include "advisor/AdviceTexts.h"
 #include "advisor/BuildAdvisor.h"
-#include "common/NoCase.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
-#include "persistence/SlotList.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace vt::cli {
@@ -30,30 +28,6 @@ struct AdviseArgs {
     int Top = 10;
     bool Json = false;
 };
-
-// A damage type by its name ("Average", "Smash" .. "Psionic", "NEnergy" too),
-// as the engine numbers it.
-std::optional<int> TypeNamed(std::string_view name) {
-    if (EqualsNoCase(name, "NEnergy")) return dtNEnergy;
-    for (std::size_t i = 0; i < DamageTypeNames.size(); ++i)
-        if (EqualsNoCase(name, DamageTypeNames[i])) return i == 0 ? AverageType : static_cast<int>(i) - 1;
-    return std::nullopt;
-}
-
-std::optional<int> RankNamed(std::string_view name) {
-    static constexpr std::string_view Short[] = {"Minion", "Lt", "Boss", "AV"};
-    for (int r = 0; r < RankCount; ++r)
-        if (EqualsNoCase(name, Short[r]) || EqualsNoCase(name, RankNames[r])) return r;
-    return std::nullopt;
-}
-
-// One enhancement in the comparison file's notation: "RES(S0)".
-std::string EnhancementText(const EnhSlotRecord& slot) {
-    SlotList one{};
-    one[1] = slot;
-    const std::string text = FormatSlotList(one);
-    return text.substr(0, text.find(','));
-}
 
 // "Switch on Fire Shield — switches off Temporary Invulnerability".
 std::string ChangeLine(const Advice& a) {
@@ -130,25 +104,9 @@ void PrintJson(const AdviceRanking& ranking, const AdviceQuestion& q) {
 
 int Run(const AdviseArgs& args, const CliContext& context) {
     AdviceQuestion q;
-    const auto type = TypeNamed(args.Type);
-    if (!type) {
-        std::cerr << "Unknown damage type: " << args.Type << '\n';
-        return 2;
-    }
-    q.Goal.Type = *type;
-    if (!args.Rank.empty()) {
-        const auto rank = RankNamed(args.Rank);
-        if (!rank) {
-            std::cerr << "Unknown rank: " << args.Rank << '\n';
-            return 2;
-        }
-        q.Goal.Rank = *rank;
-    }
-    q.Goal.Level = args.Level;
-    if (q.Goal.Rank != AllRanks && q.Goal.Level == AllLevels) {
-        std::cerr << "--rank needs --level\n";
-        return 2;
-    }
+    const auto goal = GoalNamed(args.Type, args.Rank, args.Level);
+    if (!goal) return 2;
+    q.Goal = *goal;
 
     StartupOptions startup;
     startup.ProgramFolder = args.ProgramFolder;

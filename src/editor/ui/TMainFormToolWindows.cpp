@@ -6,6 +6,7 @@
 #include "advisor/ui/TAdviceForm.h"
 #include "common/UpdateSource.h"
 #include "editor/ui/PowerGrid.h"
+#include "planner/ui/TPlanForm.h"
 #include "windows/ui/ChartWindow.h"
 #include "windows/ui/TAccuracyForm.h"
 #include "windows/ui/TEnhanceForm.h"
@@ -70,6 +71,21 @@ TToolForm* TMainForm::MakeToolWindow(const QString& name) {
         });
         adviceForm_->SetApply([this](const BuildChange& change) { ApplyChange(editor_, tray_, change); });
         return adviceForm_;
+    }
+    if (name == QStringLiteral("Plan")) {
+        planForm_ = new TPlanForm(*ws_, this);
+        planForm_->SetInput([this] {
+            PlanInput input;
+            input.Copy = std::make_unique<Workspace>(*ws_);
+            input.Ratios = prefs_.Ratios;
+            input.Question.Comparison = ws_->CurrentComparison;
+            input.Question.Entry = ws_->CurrentArchetype;
+            input.Question.Tray = tray_.Selection();
+            input.Question.ShareSupport = engine_->ShareSupport;
+            return input;
+        });
+        planForm_->SetApply([this](const Plan& plan) { ApplyPlan(editor_, tray_, plan); });
+        return planForm_;
     }
     if (name == QStringLiteral("Export")) {
         exportForm_ = new TExportForm(*engine_,
