@@ -1173,6 +1173,18 @@ POWER_NOTES = {
                        "1.875 % defence to every position and every type but Psionic (Stalker) that stays on in a "
                        "fight. Later data add 3.75 % more while hidden (and a large area bonus from a later "
                        "Stalker revision); the hidden share here is estimated."),
+    ("Energy Aura", "Kinetic Shield"): estimate(["GD1"],
+                                            "Later data (Brute): Smashing and Lethal defence 12.75 % and Energy "
+                                            "1.875 %. The later Energy Aura is a revised set (Dampening Field is "
+                                            "an auto power resisting Smashing, Lethal and Energy there), so the "
+                                            "file keeps its estimates for the whole set."),
+    ("Energy Aura", "Dampening Field"): estimate(["GD1"],
+                                             "Later data (Brute): an auto power with 9.375 % Smashing and Lethal "
+                                             "and 7.5 % Energy resistance, not the file's Toxic toggle: a revised "
+                                             "power, the file keeps its estimate."),
+    ("Energy Aura", "Power Shield"): estimate(["GD1"],
+                                          "Later data (Brute): Fire, Cold and Energy defence 15 %; from the revised "
+                                          "set (see Dampening Field), the file keeps its estimate."),
     ("Electric Armor", "Charged Armor"): estimate(["GD1"],
                                           "Later data give Smashing, Lethal and Energy 26.25 % (Brute); not confirmed "
                                           "for this era, the file keeps 22.5 %."),
