@@ -191,7 +191,7 @@ def stone_armor():
                                  "HEAL RECRED", Heal=40, Health=40, Health_Enhanceable=20, Duration=120,
                                  Recharge=360, Activation=1.17),
         "Rooted": toggle("Toggle: roots you to the ground; +Regeneration and protection from knockback "
-                         "and most status effects, at the cost of speed.", "HEAL", Regen=60),
+                         "and most status effects, at the cost of speed.", "HEAL", Regen=100),
         "Brimstone Armor": toggle("Toggle: +Resistance to Fire and Cold.", "DAMRES", res("FC", 18.75)),
         "Crystal Armor": toggle("Toggle: +Defence to Energy and Negative Energy.", "DEFBUF", dfn("EN", 7.5)),
         "Mineral Armor": toggle("Toggle: +Defence to Psionic.", "DEFBUF", dfn("P", 7.5)),
@@ -308,12 +308,13 @@ def willpower():
         "Indomitable Will": toggle("Toggle: protection from mental status effects and +Defence to Psionic.",
                                    "DEFBUF", dfn("P", 11.25)),
         "Rise To The Challenge": toggle("Toggle: +Regeneration, more for every foe nearby, up to ten foes; "
-                                        "slows those foes.", "HEAL", Regen=25, Regen_PV=20, Cap=10),
-        "Heightened Senses": toggle("Toggle: +Defence to all damage types and +Perception.", "DEFBUF",
-                                    dall(3.75)),
-        "Strength Of Will": power("Click: +Resistance to all damage for two minutes.", "DAMRES RECRED",
-                                  res(ALL_BUT_PSI, 22.5), res("P", 15), Duration=120, Recharge=600,
-                                  Activation=1.17),
+                                        "slows those foes.", "HEAL", Regen=100, Regen_PV=25, Cap=10),
+        "Heightened Senses": toggle("Toggle: +Defence to Fire, Cold, Energy and Negative Energy, a little to "
+                                    "Smashing and Lethal, and +Perception.", "DEFBUF", dfn("SL", 2.475),
+                                    dfn("FCEN", 9.75)),
+        "Strength Of Will": power("Click: +Resistance to all damage for two minutes, most to Smashing and "
+                                  "Lethal.", "DAMRES RECRED", res("SL", 18.75), res("ENFCTP", 9.375),
+                                  Duration=120, Recharge=300, Activation=3.1),
     }
 
 
@@ -344,7 +345,7 @@ def dark_armor():
         "Dark Embrace": toggle("Toggle: +Resistance to Smashing, Lethal, Toxic and Negative Energy.", "DAMRES",
                                res("SL", 22.5), res("TN", 15)),
         "Obsidian Shield": toggle("Toggle: +Resistance to Psionic and protection from mental status "
-                                  "effects.", "DAMRES", res("P", 22.5)),
+                                  "effects.", "DAMRES", res("P", 37.5)),
         "Murky Cloud": toggle("Toggle: +Resistance to Fire, Cold, Energy and Negative Energy.", "DAMRES",
                               res("FC", 22.5), res("EN", 15)),
         "Dark Regeneration": power("Click: drains the life of every foe nearby; heals you for each foe hit, "
@@ -354,7 +355,7 @@ def dark_armor():
                                     dall(3.75)),
         "Cloak Of Fear": toggle("Toggle: terrifies nearby foes and lowers their chance to hit.",
                                 "ACC FEAR TOHITDEBUFF", Duration=4.5, Base_Level=1, Level_Increase=1,
-                                Accuracy=80, ToHit_Debuff=-7.5, Cap=10, Recharge=10),
+                                Accuracy=67, ToHit_Debuff=-5, Cap=10, Recharge=5),
         "Shadow Dweller": toggle("Toggle: the shadows hide you, +Defence to all damage types.", "DEFBUF",
                                  dall(3.75)),
     }
@@ -417,7 +418,7 @@ def electric_armor():
                                 "mental status effects.", "DAMRES", res("N", 15), res("P", 22.5)),
         "Grounded": passive("Auto: +Resistance to Energy, immune to Endurance drain while on the ground.",
                             "DAMRES", res("E", 20)),
-        "Lightning Reflexes": passive("Auto: +Recharge and +Run Speed.", "", Recharge_Increase=10),
+        "Lightning Reflexes": passive("Auto: +Recharge and +Run Speed.", "", Recharge_Increase=20),
         "Power Surge": power("Click: +Resistance to all damage for three minutes; afterwards you are left "
                              "without Endurance.", "DAMRES RECRED", res(ALL_BUT_PSI, 60), res("P", 30),
                              Duration=180, Recharge=1000, Activation=1.17),
@@ -430,9 +431,9 @@ def ninjitsu():
         "Danger Sense": toggle("Toggle: +Defence to ranged and area attacks and +Perception.", "DEFBUF",
                                pos("RA", 13.875)),
         "Kuji-In Rin": power("Click: protection from status effects for two minutes.", "RECRED",
-                             Duration=120, Recharge=120, Activation=1.5),
-        "Kuji-In Sha": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=30,
-                             Recharge=60, Activation=1.5),
+                             Duration=120, Recharge=200, Activation=1.83),
+        "Kuji-In Sha": power("Click: heals a large share of your Hit Points.", "HEAL RECRED", Heal=25,
+                             Recharge=60, Activation=1),
         "Kuji-In Retsu": power("Click: huge +Defence to all attacks for twenty seconds.", "DEFBUF RECRED",
                                pos("MRA", 50), Duration=20, Recharge=240, Activation=1.5),
     }
@@ -1081,6 +1082,13 @@ KHELDIAN_LATER = ("The last release's Kheldian sets carry late changes (Incandes
                   "powers, new powers were added); the page corpus searched for Luminous Aura, Umbral Aura and "
                   "Kheldian guides of 2005-2008 gave no numbers. ")
 
+# What was searched for the armour sets' era values and patch-note trails.
+ARMOUR_SEARCHED = ("Searched: the page corpus for the set's guides and wiki revisions of 2006-2008 and for the "
+                   "patch notes of Issues 12 to 23 naming it (homecoming.wiki patch notes, the wiki's Issue pages, "
+                   "the Issue 12 and 13 announcements); only page openings without the power's figures came back.")
+ARMOUR_UNREAD = estimate([], "No source found: a value chosen to fit the set; the later data for this power were "
+                             "not read. " + ARMOUR_SEARCHED)
+
 # (group, power) -> the note of every number of the power not written as a Fact.
 POWER_NOTES = {
     ("Invulnerability", "Invincibility"): estimate(["PN05", "GD1", "INV13"],
@@ -1110,16 +1118,33 @@ POWER_NOTES = {
                                            "points, half of it enhanceable (later data)."),
     ("Willpower", "Mind Over Body"): later_only(["WP11", "GD1"], "Smashing, Lethal 16.875 %, Psionic 15 %."),
     ("Willpower", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
-    ("Willpower", "Indomitable Will"): estimate(["WP11"], "Psionic defence named in the Issue 11 revision; value estimated."),
-    ("Willpower", "Heightened Senses"): estimate(["WP11"],
-                                         "The Issue 11 revision names defence to Fire, Cold, Energy and Negative "
-                                         "Energy; values estimated."),
+    ("Willpower", "Indomitable Will"): estimate(["WP11"], "Psionic defence named in the Issue 11 revision; value "
+                                                          "estimated (the later data were not read). "
+                                                          + ARMOUR_SEARCHED),
+    ("Willpower", "Heightened Senses"): later_only(["WP11", "GD1"],
+                                         "Defence to Fire, Cold, Energy and Negative Energy, as the Issue 11 "
+                                         "revision names it: 9.75 %, and 2.475 % to Smashing and Lethal (Scrapper, "
+                                         "Brute, Stalker; Tanker 13 % and 3.3 %), none to Psionic or positions "
+                                         "(later data)."),
+    ("Willpower", "Rise To The Challenge"): later_only(["GD1"], "+100 % regeneration and +25 % for each foe "
+                                                                "nearby, up to ten (the Tanker's data, used for every "
+                                                                "copy)."),
+    ("Willpower", "Strength Of Will"): later_only(["GD1"], "Smashing and Lethal 18.75 %, every other type, Psionic "
+                                                           "included, 9.375 % (Scrapper, Brute, Stalker; Tanker 25 % "
+                                                           "and 12.5 %) for 120 s, recharge 300 s, activation 3.1 s."),
     ("Fiery Aura", "Fire Shield"): later_only(["GD1"], "Smashing, Lethal, Fire 30 %, Cold 10 % (Tanker)."),
     ("Fiery Aura", "Temperature Protection"): later_only(["GD1"], "Fire 30 %, Cold 10 % (Tanker)."),
     ("Fiery Aura", "Healing Flames"): estimate(["GD1"],
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
+    ("Fiery Aura", "Plasma Shield"): ARMOUR_UNREAD,
+    ("Regeneration", "Moment Of Glory"): ARMOUR_UNREAD,
+    ("Super Reflexes", "Quickness"): ARMOUR_UNREAD,
+    ("Energy Aura", "Energy Protection"): ARMOUR_UNREAD,
+    ("Energy Aura", "Energy Cloak"): ARMOUR_UNREAD,
+    ("Energy Aura", "Overload"): ARMOUR_UNREAD,
+    ("Ninjitsu", "Kuji-In Retsu"): ARMOUR_UNREAD,
     ("Dark Armor", "Cloak Of Darkness"): later_only(["GD1"], "Defence 3.75 % to every type and position "
                                                              "(Scrapper; half the melee defence table)."),
     ("Dark Armor", "Dark Regeneration"): later_only(["GD1"],
@@ -1127,16 +1152,26 @@ POWER_NOTES = {
                                               "30 s, activation 1.17 s (Scrapper)."),
     ("Dark Armor", "Dark Embrace"): later_only(["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
+    ("Dark Armor", "Obsidian Shield"): later_only(["GD1"], "Psionic resistance 37.5 % (Scrapper: five times the "
+                                                           "melee resistance table)."),
+    ("Dark Armor", "Cloak Of Fear"): later_only(["GD1"], "Accuracy 0.67 and -5 % to-hit on every foe nearby, up to "
+                                                         "ten, pulsing every 5 s (the Scrapper's data, used for every "
+                                                         "copy). The fear's length depends on the class's fear table, "
+                                                         "which was not read: the file keeps 4.5 s growing with "
+                                                         "level."),
+    ("Dark Armor", "Shadow Dweller"): ARMOUR_UNREAD,
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
     ("Super Reflexes", "Focused Senses"): later_only(["GD1"], "Ranged defence 13.875 %."),
     ("Super Reflexes", "Agile"): later_only(["GD1"], "Ranged defence 5.625 %."),
     ("Super Reflexes", "Evasion"): later_only(["GD1"], "Area defence 13.875 % (1.85 times the melee defence "
                                                        "table)."),
     ("Stone Armor", "Stone Skin"): later_only(["GD1"], "Smashing and Lethal resistance 10 % (Tanker)."),
+    ("Stone Armor", "Rooted"): later_only(["GD1"], "+100 % regeneration (the Tanker's data, used for every copy)."),
     ("Stone Armor", "Earth's Embrace"): later_only(["GD1"],
                                          "Heal 40 %, +40 % maximum hit points for 120 s of which half takes "
                                          "enhancement, recharge 360 s (Tanker). Later data add Toxic resistance "
-                                         "20 % for the duration, not confirmed for this era and left out."),
+                                         "20 % for the duration, not confirmed for this era and left out. "
+                                         + ARMOUR_SEARCHED),
     ("Stone Armor", "Brimstone Armor"): later_only(["GD1"],
                                          "A resistance toggle, not a defence one: Fire and Cold resistance 25 % "
                                          "(Tanker)."),
@@ -1149,17 +1184,32 @@ POWER_NOTES = {
     ("Stone Armor", "Granite Armor"): estimate(["GD1"],
                                         "Later data give the Tanker resistance 50 % to every type but Psionic "
                                         "and defence 20 % to every type but Psionic (no positional defence), "
-                                        "recharge 10 s; that is far above the file's values and suggests a later "
-                                        "buff, so the file keeps its estimate. Searched: the page corpus for "
-                                        "Stone Armor guides and wiki revisions of 2006-2008 (a Stone/Stone "
-                                        "forum guide of that time came back without its figures)."),
+                                        "-65 % recharge and -30 % damage, recharge 10 s; that is far above the "
+                                        "file's values and suggests a later buff, so the file keeps its estimate "
+                                        "(-70 % recharge). A Stone/Stone forum guide of 2006 came back without its "
+                                        "figures. " + ARMOUR_SEARCHED),
     ("Ice Armor", "Hoarfrost"): estimate(["GD1", "DP"],
                                          "Later data (Tanker): heals 40 %, +40 % maximum hit points of which half "
                                          "takes enhancement, +20 % Toxic resistance, 120 s, recharge 360 s, "
                                          "activation 0.73 s. The later Ice Armor differs from the file elsewhere "
                                          "(Frozen Armor gains Cold and Fire resistance there), so a later revision "
                                          "is likely and the file keeps its estimate; the forum guide DP counts "
-                                         "Hoarfrost among the powers of Dull Pain's kind without its figures."),
+                                         "Hoarfrost among the powers of Dull Pain's kind without its figures. An Ice "
+                                         "Tanker guide of 2006 and an Ice Tanker feedback thread came back without "
+                                         "figures. " + ARMOUR_SEARCHED),
+    ("Ice Armor", "Energy Absorption"): estimate(["GD1", "PN05"],
+                                                 "Later data (Tanker): 1 % defence to Smashing, Lethal, Fire, Cold, "
+                                                 "Energy and Negative Energy plus 0.6 % for each foe hit, up to ten, "
+                                                 "for 45 s; recharge 60 s, activation 1.33 s. That is far below the "
+                                                 "file's 1.875 % and 1.875 % per foe for 30 s; the later Ice Armor "
+                                                 "is laid out differently (see Hoarfrost), so the file keeps its "
+                                                 "estimate. " + ARMOUR_SEARCHED),
+    ("Ice Armor", "Glacial Armor"): estimate(["GD1"], "Later data (Tanker): Energy and Negative Energy defence 17 % "
+                                                      "plus Cold resistance 30 %; from the later Ice Armor (see "
+                                                      "Hoarfrost), the file keeps 12.5 % and no resistance."),
+    ("Ice Armor", "Chilling Embrace"): ARMOUR_UNREAD,
+    ("Ice Armor", "Wet Ice"): ARMOUR_UNREAD,
+    ("Ice Armor", "Permafrost"): ARMOUR_UNREAD,
     ("Ice Armor", "Frozen Armor"): estimate(["GD1"],
                                             "Later data (Tanker): Smashing and Lethal defence 17 %, Cold resistance "
                                             "30 % and Fire 12.5 %; not confirmed for this era (see Hoarfrost), the "
@@ -1167,6 +1217,27 @@ POWER_NOTES = {
     ("Stone Armor", "Rock Armor"): estimate(["GD1"],
                                     "Later data give Smashing and Lethal defence 16 % (Tanker); not confirmed for "
                                     "this era, the file keeps 10 %."),
+    ("Electric Armor", "Lightning Reflexes"): later_only(["GD1"], "+20 % recharge (and run speed), Brute."),
+    ("Electric Armor", "Static Shield"): estimate(["GD1"],
+                                          "Later data (Brute): Psionic 26.25 % only. The later set has Negative "
+                                          "Energy in Conductive Shield and a heal (Energize) in place of Conserve "
+                                          "Power, a revised layout, so the file keeps its estimate. "
+                                          + ARMOUR_SEARCHED),
+    ("Electric Armor", "Grounded"): estimate(["GD1"], "Later data (Brute): Energy 9.375 % and Negative Energy "
+                                                      "7.5 %; from the revised set (see Static Shield), the file "
+                                                      "keeps its estimate."),
+    ("Electric Armor", "Power Surge"): estimate(["GD1"], "Later data (Brute): Smashing, Lethal, Fire, Cold and "
+                                                         "Toxic 52.5 %, Energy 60 %, Negative Energy 45 %, no "
+                                                         "Psionic, for 180 s, recharge 1000 s, activation 1.96 s; "
+                                                         "from the revised set (see Static Shield), the file keeps "
+                                                         "its estimate."),
+    ("Ninjitsu", "Kuji-In Rin"): later_only(["GD1"], "Protection from status effects for 120 s, recharge 200 s, "
+                                                     "activation 1.83 s (Stalker). The later data add 22.5 % "
+                                                     "Psionic resistance for the duration, not confirmed for this "
+                                                     "era and left out."),
+    ("Ninjitsu", "Kuji-In Sha"): later_only(["GD1"], "Heals 2.5 times the heal-self table (25 %), recharge 60 s, "
+                                                     "activation 1 s (Stalker); the later power also takes "
+                                                     "resistance enhancements, a share that was not read."),
     ("Ninjitsu", "Ninja Reflexes"): later_only(["GD1"], "Melee defence 13.875 % (Stalker)."),
     ("Ninjitsu", "Danger Sense"): later_only(["GD1"], "Ranged and area defence 13.875 % each (Stalker)."),
     ("Hide", "Hide"): later_only(["GD1"],

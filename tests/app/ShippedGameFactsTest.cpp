@@ -95,6 +95,23 @@ TEST_P(ShippedGameFactsTest, InvulnerabilityLeavesPsionicUncovered) {
     EXPECT_EQ(unstoppable.Resistance[dtPsionic], 0);
 }
 
+// Willpower's Heightened Senses defends against the four elemental types and
+// only a little against Smashing and Lethal, with nothing for Psionic or any
+// position; Strength of Will resists Smashing and Lethal twice as much as the
+// rest.
+TEST_P(ShippedGameFactsTest, WillpowerDefendsAndResistsByDamageType) {
+    const PowerRecord& senses = Power("Heightened Senses (Tanker)");
+    EXPECT_NEAR(senses.Defence[dtFire], 0.13, 1e-12);
+    EXPECT_NEAR(senses.Defence[dtNEnergy], 0.13, 1e-12);
+    EXPECT_NEAR(senses.Defence[dtSmash], 0.033, 1e-12);
+    EXPECT_EQ(senses.Defence[dtPsionic], 0);
+    for (double position : senses.PositionDefence) EXPECT_EQ(position, 0);
+    const PowerRecord& will = Power("Strength Of Will (Scrapper)");
+    EXPECT_DOUBLE_EQ(will.Resistance[dtLethal], 0.1875);
+    EXPECT_DOUBLE_EQ(will.Resistance[dtPsionic], 0.09375);
+    EXPECT_DOUBLE_EQ(will.Resistance[dtToxic], 0.09375);
+}
+
 TEST_P(ShippedGameFactsTest, EnemiesFourLevelsUpAreDebuffedAtTheirRate) {
     EXPECT_DOUBLE_EQ(ws->AccuracyTable[LoadBuffer][arChillingEmbrace][4], 0.48);
     EXPECT_DOUBLE_EQ(ws->AccuracyTable[LoadBuffer][arPlayerToHit][4], 0.39);
