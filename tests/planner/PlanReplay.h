@@ -43,15 +43,26 @@ inline double Figure(const Workspace& ws, const DamageRatioSettings& ratios, con
     return ScoreBuild(*engine, q.Comparison, q.Entry, goal, reach).Goal;
 }
 
-inline Replayed Replay(const Workspace& original, const DamageRatioSettings& ratios, const PlanQuestion& q,
-                       const Plan& plan) {
-    auto ws = std::make_unique<Workspace>(original);
-    ws->CurrentComparison = q.Comparison;
+// A copy of the workspace with the question's entry on an editor, as the main
+// window holds it.
+struct ClickedCopy {
+    ClickedCopy(const Workspace& original, const PlanQuestion& q)
+        : ws(std::make_unique<Workspace>(original)) {
+        ws->CurrentComparison = q.Comparison;
+        editor.BuildPowers(q.Entry);
+    }
+
+    std::unique_ptr<Workspace> ws;
     RecordingView view;
     RecalcQueue queue;
-    SelectionTray tray(*ws, view);
-    BuildEditor editor(*ws, queue, view, tray);
-    editor.BuildPowers(q.Entry);
+    SelectionTray tray{*ws, view};
+    BuildEditor editor{*ws, queue, view, tray};
+};
+
+inline Replayed Replay(const Workspace& original, const DamageRatioSettings& ratios, const PlanQuestion& q,
+                       const Plan& plan) {
+    ClickedCopy copy(original, q);
+    auto& [ws, view, queue, tray, editor] = copy;
     Replayed replayed;
     for (const PlanStep& step : plan.Steps) {
         const EntryBuildTable before = ws->Build[q.Comparison][q.Entry];
@@ -71,13 +82,8 @@ inline Replayed Replay(const Workspace& original, const DamageRatioSettings& rat
 // The figure "What next?"'s best change reaches when applied until none gains
 // (the first change that keeps within the slot budget, as the planner takes it).
 inline double Greedy(const Workspace& original, const DamageRatioSettings& ratios, const PlanQuestion& q) {
-    auto ws = std::make_unique<Workspace>(original);
-    ws->CurrentComparison = q.Comparison;
-    RecordingView view;
-    RecalcQueue queue;
-    SelectionTray tray(*ws, view);
-    BuildEditor editor(*ws, queue, view, tray);
-    editor.BuildPowers(q.Entry);
+    ClickedCopy copy(original, q);
+    auto& [ws, view, queue, tray, editor] = copy;
     AdviceQuestion advice{q.Comparison, q.Entry, q.Tray, q.Goal, q.ShareSupport, 0};
     for (bool changed = true; changed;) {
         changed = false;

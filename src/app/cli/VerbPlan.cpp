@@ -1,7 +1,7 @@
 // plan: opens a comparison file as start-up does and searches the slotting and
 // power choices of one archetype entry that raise a goal most within the slot
 // budget; prints the steps and can write the planned build.
-#include "app/cli/CliGoal.h"
+#include "app/cli/CliAdvice.h"
 #include "app/cli/CliJson.h"
 #include "app/cli/CliStartup.h"
 #include "app/cli/CliVerbs.h"
@@ -27,13 +27,8 @@ namespace vt::cli {
 namespace {
 
 struct PlanArgs {
-    std::string ProgramFolder;
-    std::string File;
+    GoalOptions Goal;
     std::string Out;
-    int Entry = 0; // 0: the entry the file was saved on
-    std::string Type = "Average";
-    std::string Rank;
-    int Level = AllLevels;
     std::string Grade = "SO";
     std::string Sets = "tray";
     bool KeepPowers = false;
@@ -87,32 +82,12 @@ void PrintJson(const Plan& plan, const PlanQuestion& q) {
     out["name"] = std::string(ArchetypeLongNames[q.Entry]);
     out["steps"] = Json::array();
     for (const PlanStep& step : plan.Steps) {
-        const BuildChange& change = step.Change;
-        Json item;
-        item["power_index"] = step.PowerIndex;
-        item["power"] = PowerNames()[step.PowerIndex];
-        item["column"] = change.Column;
-        item["position"] = change.Position;
-        item["slot"] = change.Slot;
-        item["kind"] = StepKindText(change);
-        if (change.Slot != 0 && change.Enhancement.Class != ecNone) {
-            item["class"] = std::string(EnhClassNames[change.Enhancement.Class]);
-            item["grade"] = std::string(GradeNames[change.Enhancement.Grade]);
-            item["level"] = change.Enhancement.Level;
-            item["set"] = change.Enhancement.SetIndex;
-            item["option"] = change.Enhancement.Option;
-        }
+        Json item = ChangeJson(step.Change, step.PowerIndex, StepKindText(step.Change));
         item["before"] = Number(step.Before);
         item["after"] = Number(step.After);
         item["gain"] = Number(step.After - step.Before);
         item["average_after"] = Number(step.AverageAfter);
-        item["side_effects"] = Json::array();
-        for (const SideEffect& effect : step.SideEffects)
-            item["side_effects"].push_back(Json{{"power_index", effect.PowerIndex},
-                                                {"power", PowerNames()[effect.PowerIndex]},
-                                                {"column", effect.Column},
-                                                {"position", effect.Position},
-                                                {"switched", effect.On ? "on" : "off"}});
+        item["side_effects"] = SideEffectsJson(step.SideEffects);
         out["steps"].push_back(std::move(item));
     }
     out["before"] = Number(plan.Before);
@@ -144,7 +119,7 @@ bool WritePlan(Workspace& ws, const PlanQuestion& q, const Plan& plan, const std
 
 int Run(const PlanArgs& args, const CliContext& context) {
     PlanQuestion q;
-    const auto goal = GoalNamed(args.Type, args.Rank, args.Level);
+    const auto goal = GoalNamed(args.Goal);
     if (!goal) return 2;
     q.Goal = *goal;
     q.Tray.TrayGrade = GradeNamed(args.Grade);
@@ -169,14 +144,14 @@ int Run(const PlanArgs& args, const CliContext& context) {
     q.Seed = args.Seed;
 
     StartupOptions startup;
-    startup.ProgramFolder = args.ProgramFolder;
-    startup.Files = {args.File};
+    startup.ProgramFolder = args.Goal.ProgramFolder;
+    startup.Files = {args.Goal.File};
     const auto run = OpenStartup(startup, context, false);
     if (!run) return 1;
     Workspace& ws = *run->Model;
     if (ws.Comparisons[1].FileName.empty()) return 2; // the reason is on stderr already
     q.Comparison = 1;
-    q.Entry = args.Entry != 0 ? args.Entry : ws.Comparisons[1].AT;
+    q.Entry = args.Goal.Entry != 0 ? args.Goal.Entry : ws.Comparisons[1].AT;
     q.ShareSupport = run->Prefs.SharedSupport;
     if (q.Entry < 1 || q.Entry > ArchetypeCount) {
         std::cerr << "No archetype entry " << q.Entry << " (1.." << ArchetypeCount << ")\n";
@@ -197,14 +172,7 @@ const VerbRegistrar planVerb([](CLI::App& app, CliContext& context) {
     auto args = std::make_shared<PlanArgs>();
     auto* verb = app.add_subcommand("plan", "Search the slotting and power choices that raise an entry's "
                                             "sustainable damage most within the slot budget");
-    verb->add_option("--program-folder", args->ProgramFolder,
-                     "Where bare power file names are looked up (default: beside the program)");
-    verb->add_option("--entry", args->Entry,
-                     "Archetype entry 1..29 (default: the one the file was saved on)");
-    verb->add_option("--type", args->Type,
-                     "Average, Smash, Lethal, Energy, NEnergy, Fire, Cold, Toxic or Psionic");
-    verb->add_option("--rank", args->Rank, "Minion, Lt, Boss or AV (with --level)");
-    verb->add_option("--level", args->Level, "Enemy level above the player, 0..4")->check(CLI::Range(0, 4));
+    AddGoalOptions(*verb, args->Goal);
     verb->add_option("--grade", args->Grade, "Grade of new enhancements: TO, DO, SO, HO or IO (default SO)");
     verb->add_option("--sets", args->Sets,
                      "Invention set pieces: none, tray (the set remembered for each class) or any");
@@ -218,7 +186,6 @@ const VerbRegistrar planVerb([](CLI::App& app, CliContext& context) {
     verb->add_option("--seed", args->Seed, "Seed of the random variations");
     verb->add_flag("--json", args->Json, "Print JSON");
     verb->add_option("--out", args->Out, "Write the planned build to this comparison file");
-    verb->add_option("FILE", args->File, "FILE.cohset")->required();
     verb->callback([args, &context] { context.ExitCode = Run(*args, context); });
 });
 

@@ -25,6 +25,25 @@
 
 namespace vt {
 
+namespace {
+
+// What the worker of "What next?" or "Plan" starts from: a copy of the
+// workspace made here, the ratios, and the entry on screen with the tray's choice.
+template <class Input>
+Input ShownEntryInput(const Workspace& ws, const DamageRatioSettings& ratios, const TraySelection& tray,
+                      bool shareSupport) {
+    Input input;
+    input.Copy = std::make_unique<Workspace>(ws);
+    input.Ratios = ratios;
+    input.Question.Comparison = ws.CurrentComparison;
+    input.Question.Entry = ws.CurrentArchetype;
+    input.Question.Tray = tray;
+    input.Question.ShareSupport = shareSupport;
+    return input;
+}
+
+} // namespace
+
 TToolForm* TMainForm::MakeToolWindow(const QString& name) {
     if (name == QStringLiteral("Results")) {
         resultForm_ = new TResultForm(*engine_, prefs_.ResultSelection, this);
@@ -59,13 +78,8 @@ TToolForm* TMainForm::MakeToolWindow(const QString& name) {
     if (name == QStringLiteral("What next?")) {
         adviceForm_ = new TAdviceForm(*ws_, library_, prefs_.AdviceLists, this);
         adviceForm_->SetInput([this] {
-            AdviceInput input;
-            input.Copy = std::make_unique<Workspace>(*ws_);
-            input.Ratios = prefs_.Ratios;
-            input.Question.Comparison = ws_->CurrentComparison;
-            input.Question.Entry = ws_->CurrentArchetype;
-            input.Question.Tray = tray_.Selection();
-            input.Question.ShareSupport = engine_->ShareSupport;
+            auto input =
+                ShownEntryInput<AdviceInput>(*ws_, prefs_.Ratios, tray_.Selection(), engine_->ShareSupport);
             input.Look = grid_->Look().Look;
             return input;
         });
@@ -75,14 +89,7 @@ TToolForm* TMainForm::MakeToolWindow(const QString& name) {
     if (name == QStringLiteral("Plan")) {
         planForm_ = new TPlanForm(*ws_, this);
         planForm_->SetInput([this] {
-            PlanInput input;
-            input.Copy = std::make_unique<Workspace>(*ws_);
-            input.Ratios = prefs_.Ratios;
-            input.Question.Comparison = ws_->CurrentComparison;
-            input.Question.Entry = ws_->CurrentArchetype;
-            input.Question.Tray = tray_.Selection();
-            input.Question.ShareSupport = engine_->ShareSupport;
-            return input;
+            return ShownEntryInput<PlanInput>(*ws_, prefs_.Ratios, tray_.Selection(), engine_->ShareSupport);
         });
         planForm_->SetApply([this](const Plan& plan) { ApplyPlan(editor_, tray_, plan); });
         return planForm_;

@@ -3,6 +3,7 @@
 #include "skin/QtText.h"
 
 #include "advisor/AdviceTexts.h"
+#include "editor/BuildPictures.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
@@ -51,12 +52,8 @@ QString StepText(const Workspace& ws, int c, const PlanStep& step) {
     const EnhSlotRecord& e = change.Enhancement;
     if (e.Class == ecNone) return text;
     text += QStringLiteral(": ");
-    if (e.Grade == egIO && e.SetIndex >= 1 && e.SetIndex <= IOSetCount) {
-        const EnhSetRecord& set = ws.IOSets[c][e.SetIndex];
-        if (set.Valid && set.IsSet)
-            return text + Q(set.Name) + QStringLiteral(" (") + Q(set.Options[e.Option].Option) +
-                   QLatin1Char(')');
-    }
+    const std::string piece = SlotTooltip(ws, c, e);
+    if (!piece.empty()) return text + Q(piece);
     const QString level = e.Level == 0 ? QString() : Number(e.Level, " %+d");
     return text + Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level;
 }
