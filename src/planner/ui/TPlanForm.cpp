@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QSizeGrip>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -150,6 +151,7 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
     ticker_->setInterval(TickMs);
     connect(ticker_, &QTimer::timeout, this, [this] { Tick(); });
 
+    grip_ = new QSizeGrip(this);
     setMinimumSize(420, 300);
     resize(ClientWidth, ClientHeight);
     ListChange();
@@ -173,8 +175,18 @@ void TPlanForm::resizeEvent(QResizeEvent* event) {
     best_->setGeometry(w / 2 + 4, 82, w / 2 - 12, 16);
     summary_->setGeometry(8, 104, w - 16, 18);
     const int bottom = height() - 8;
-    applyButton_->setGeometry(w - 100 - 8, bottom - 23, 100, 23);
+    grip_->move(w - grip_->sizeHint().width(), height() - grip_->sizeHint().height());
+    grip_->raise();
+    applyButton_->setGeometry(w - 100 - grip_->sizeHint().width() - 4, bottom - 23, 100, 23);
     steps_->setGeometry(8, 126, w - 16, bottom - 23 - 6 - 126);
+}
+
+void TPlanForm::ResizeBottom() {
+    StartBottomResize();
+}
+
+void TPlanForm::ResizeCursor() {
+    setCursor(Qt::SizeVerCursor);
 }
 
 AdviceGoal TPlanForm::Goal() const {

@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
+class QSizeGrip;
 class QThread;
 class QTimer;
 class QTreeWidget;
@@ -75,6 +76,9 @@ class TPlanForm : public TToolForm {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window is sized from its lower edge and its corner.
+    void ResizeBottom() override;
+    void ResizeCursor() override;
 
   private:
     void ListChange();
@@ -97,6 +101,7 @@ class TPlanForm : public TToolForm {
     TCoHText* summary_ = nullptr;
     QTreeWidget* steps_ = nullptr;
     QTimer* ticker_ = nullptr;
+    QSizeGrip* grip_ = nullptr;
 
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<PlanControl> control_;
