@@ -232,6 +232,7 @@ void TAdviceForm::Start() {
     rankedEntry_ = input.Question.Entry;
     rankedLook_ = input.Look;
     rankedGoal_ = input.Question.Goal;
+    rankedBuild_ = input.Copy->Build[rankedComparison_][rankedEntry_];
     summary_->SetCaption(QStringLiteral("Working on ") + Q(ArchetypeLongNames[rankedEntry_]) +
                          QStringLiteral("..."));
     auto copy = std::make_shared<AdviceInput>(std::move(input));
@@ -307,8 +308,13 @@ void TAdviceForm::Show(const AdviceRanking& ranking, int c, int entry, int look)
 
 void TAdviceForm::RowDoubleClick(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= ranking_.Changes.size() || !apply_ || Computing()) return;
-    // The change stands for a click on the entry it was ranked for.
+    // The change stands for a click on the build it was ranked for; one edited
+    // since (the ranking of the edit has not started yet) is ranked again.
     if (rankedComparison_ != ws_.CurrentComparison || rankedEntry_ != ws_.CurrentArchetype) return;
+    if (ws_.Build[rankedComparison_][rankedEntry_] != rankedBuild_) {
+        Rerank();
+        return;
+    }
     const BuildChange change = ranking_.Changes[static_cast<std::size_t>(row)].Change;
     apply_(change);
     Rerank();

@@ -101,6 +101,7 @@ class TAdviceForm : public TToolForm {
     AdviceRanking ranking_;
     int rankedComparison_ = 0, rankedEntry_ = 0, rankedLook_ = 0;
     AdviceGoal rankedGoal_;
+    EntryBuildTable rankedBuild_{}; // the build the ranking was made for
     bool computing_ = false;
     bool again_ = false; // asked to rank while a ranking was running
     bool stale_ = true;
