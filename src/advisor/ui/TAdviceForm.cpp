@@ -74,28 +74,7 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
       choices_(lists) {
     WindowTitle(QStringLiteral("What next?"));
 
-    const struct {
-        const char* caption;
-        const char* name;
-        int width;
-    } places[] = {
-        {"Damage :", "AdviceDamageType", 110}, {"Rank :", "AdviceRank", 100}, {"Level :", "AdviceLevel", 70}};
-    int left = Margin;
-    for (int i = 0; i < 3; ++i) {
-        auto* caption = new TCoHText(QString::fromLatin1(places[i].caption), this);
-        caption->move(left, 31);
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromLatin1(places[i].name));
-        list->setGeometry(left + caption->width() + 4, 28, places[i].width, 20);
-        caption->SetFocusControl(list);
-        lists_[i] = list;
-        left = list->geometry().right() + 10;
-    }
-    for (std::string_view name : DamageTypeNames) lists_[0]->addItem(Q(name));
-    lists_[1]->addItem(QStringLiteral("All ranks"));
-    for (std::string_view name : RankNames) lists_[1]->addItem(Q(name));
-    lists_[2]->addItem(QStringLiteral("All levels"));
-    for (int level = 0; level < LevelDiffCount; ++level) lists_[2]->addItem(QStringLiteral("+%1").arg(level));
+    lists_ = MakeGoalLists(this, QStringLiteral("Advice"), Margin);
     for (int i = 0; i < 3; ++i) {
         lists_[i]->setCurrentIndex(std::clamp(choices_[i], 0, lists_[i]->count() - 1));
         connect(lists_[i], &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
@@ -144,12 +123,7 @@ TAdviceForm::~TAdviceForm() {
 }
 
 AdviceGoal TAdviceForm::Goal() const {
-    AdviceGoal goal;
-    const int type = lists_[0]->currentIndex();
-    goal.Type = type <= 0 ? AverageType : type - 1;
-    goal.Level = lists_[2]->currentIndex() - 1;
-    goal.Rank = goal.Level == AllLevels ? AllRanks : lists_[1]->currentIndex() - 1;
-    return goal;
+    return GoalOf(lists_);
 }
 
 void TAdviceForm::ListChange() {

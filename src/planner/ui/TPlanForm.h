@@ -6,6 +6,7 @@
 // the clicks they stand for.
 #pragma once
 
+#include "advisor/ui/GoalLists.h"
 #include "planner/BuildPlanner.h"
 #include "windows/ui/TToolForm.h"
 
@@ -90,7 +91,7 @@ class TPlanForm : public TToolForm {
     const Workspace& ws_;
     std::function<PlanInput()> input_;
     std::function<void(const Plan&)> apply_;
-    std::array<QComboBox*, 3> lists_{};
+    GoalLists lists_{};
     QComboBox* sets_ = nullptr;
     QCheckBox* keepPowers_ = nullptr;
     QPushButton* planButton_ = nullptr;
