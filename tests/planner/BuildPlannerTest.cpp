@@ -72,7 +72,7 @@ class BuildPlannerTest : public ::testing::Test {
         q.Goal.Type = type;
         q.KeepPowers = keepPowers;
         q.Seconds = 60;
-        q.Restarts = 32;
+        q.Restarts = 16;
         q.Threads = 2;
         return q;
     }
