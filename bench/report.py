@@ -68,6 +68,10 @@ def main():
             extra = ""
             if "bytes_per_second" in b:
                 extra = "%.0f MB/s" % (b["bytes_per_second"] / 1e6)
+            if "items_per_second" in b:
+                extra += "%.0f /s" % b["items_per_second"]
+            if "peak_mib_above" in b:
+                extra += " +%.1f MiB peak" % b["peak_mib_above"]
             for key in ("ratio", "Ratio"):
                 if key in b:
                     extra += " ratio %.3f" % b[key]

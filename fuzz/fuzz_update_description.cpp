@@ -33,13 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Key key;
     static const std::string publicHex = Hex(key.pub.data(), key.pub.size());
     std::array<unsigned char, crypto_sign_BYTES> signature{};
-    crypto_sign_detached(signature.data(), nullptr, data, size, key.secret.data());
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Signed as the publisher signs: the label, then the text.
+    const std::string message = vt::SignedDescriptionMessage(text);
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(message.data()),
+                         message.size(), key.secret.data());
     const auto description =
         vt::ReadUpdateDescription(text, Hex(signature.data(), signature.size()), publicHex);
     if (description) {
         for (const auto& entry : description->Entries)
-            if (!vt::IsBareFileName(entry.Name) || !vt::IsBareFileName(entry.Archive)) std::abort();
+            if (!vt::IsInstallableName(entry.Name) || !vt::IsInstallableName(entry.Archive)) std::abort();
         (void)vt::UpdateDescriptionText(*description);
     }
     // The same text under a signature that does not match is never read.

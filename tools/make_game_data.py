@@ -348,8 +348,8 @@ def dark_armor():
         "Murky Cloud": toggle("Toggle: +Resistance to Fire, Cold, Energy and Negative Energy.", "DAMRES",
                               res("FC", 22.5), res("EN", 15)),
         "Dark Regeneration": power("Click: drains the life of every foe nearby; heals you for each foe hit, "
-                                   "up to ten.", "ACC HEAL RECRED", Heal=8, HPV=1, Cap=10, Accuracy=120,
-                                   Recharge=30, Activation=1.37),
+                                   "up to ten.", "ACC HEAL RECRED", Heal=30, HPV=1, Cap=10, Accuracy=100,
+                                   Recharge=30, Activation=1.17),
         "Cloak Of Darkness": toggle("Toggle: stealth and +Defence to all damage types.", "DEFBUF",
                                     dall(3.75)),
         "Cloak Of Fear": toggle("Toggle: terrifies nearby foes and lowers their chance to hit.",
@@ -1058,6 +1058,8 @@ SOURCES = {
              "archive.paragonwiki.com, page Willpower, oldid 70405", "2007"),
     "PN05": ("Patch notes on Invincibility and Energy Absorption, quoted in the forum archive",
              "forumarchive.cityofheroes.dev", "16 November 2005"),
+    "RGW": ("Regeneration (wiki): power table", "cityofheroes.fandom.com/wiki/Regeneration",
+            "undated; its Resilience line describes an older power than the later data"),
     "IOS": ("Invention Origin Enhancement Scaling (wiki): strength by level and schedule, share by aspect count",
             "paragonwiki.com, page Invention_Origin_Enhancement_Scaling, diff=133527&oldid=48160",
             "revision 48160 of May 2007; the later revision keeps its numbers"),
@@ -1088,17 +1090,19 @@ POWER_NOTES = {
                                            "(higher than after Issue 13) are estimated."),
     ("Regeneration", "Dull Pain"): later_only(["GD1", "DP"], "Heal 40 %, +40 % maximum hit points, half of it "
                                                              "enhanceable, as Invulnerability's Dull Pain."),
-    ("Regeneration", "Integration"): estimate(["GD1"],
-                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable; "
-                                          "the file keeps an estimated +100 %."),
-    ("Regeneration", "Resilience"): estimate(["GD1"],
+    ("Regeneration", "Integration"): estimate(["GD1", "RGW"],
+                                          "Later data (Scrapper): +150 % regeneration, 100 of it enhanceable. "
+                                          "The set was revised after this era (see Resilience), so the file "
+                                          "keeps an estimated +100 %."),
+    ("Regeneration", "Resilience"): estimate(["GD1", "RGW"],
                                          "Later data (Scrapper): 9.375 % resistance to every type, Psionic "
-                                         "included; not confirmed for this era, the file keeps 7.5 % to all "
-                                         "but Psionic."),
-    ("Regeneration", "Instant Healing"): estimate(["GD1"],
+                                         "included, where the wiki's power table still describes the older power "
+                                         "as resisting Smashing, Lethal and Toxic only: a later revision, so the "
+                                         "file keeps its estimate of 7.5 % to all but Psionic."),
+    ("Regeneration", "Instant Healing"): estimate(["GD1", "RGW"],
                                               "Later data (Scrapper): +800 % regeneration (200 of it enhanceable) "
-                                              "for 90 s, recharge 650 s; not confirmed for this era, the file "
-                                              "keeps +500 % and 850 s."),
+                                              "for 90 s, recharge 650 s. The set was revised after this era (see "
+                                              "Resilience), so the file keeps +500 % and 850 s."),
     ("Regeneration", "Fast Healing"): later_only(["GD1"], "+75 % regeneration."),
     ("Regeneration", "Reconstruction"): later_only(["GD1"], "Heals 25 %, recharge 60 s."),
     ("Willpower", "High Pain Tolerance"): later_only(["WP11", "GD1"],
@@ -1116,6 +1120,11 @@ POWER_NOTES = {
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
+    ("Dark Armor", "Cloak Of Darkness"): later_only(["GD1"], "Defence 3.75 % to every type and position "
+                                                             "(Scrapper; half the melee defence table)."),
+    ("Dark Armor", "Dark Regeneration"): later_only(["GD1"],
+                                              "Heals 30 % of base hit points for each foe hit, up to ten, recharge "
+                                              "30 s, activation 1.17 s (Scrapper)."),
     ("Dark Armor", "Dark Embrace"): later_only(["GD1"], "Smashing, Lethal 22.5 %, Toxic and Negative Energy 15 %."),
     ("Dark Armor", "Murky Cloud"): later_only(["GD1"], "Fire, Cold 22.5 %, Energy and Negative Energy 15 %."),
     ("Super Reflexes", "Focused Fighting"): later_only(["GD1"], "Melee defence 13.875 %."),
@@ -1164,6 +1173,18 @@ POWER_NOTES = {
                        "1.875 % defence to every position and every type but Psionic (Stalker) that stays on in a "
                        "fight. Later data add 3.75 % more while hidden (and a large area bonus from a later "
                        "Stalker revision); the hidden share here is estimated."),
+    ("Energy Aura", "Kinetic Shield"): estimate(["GD1"],
+                                            "Later data (Brute): Smashing and Lethal defence 12.75 % and Energy "
+                                            "1.875 %. The later Energy Aura is a revised set (Dampening Field is "
+                                            "an auto power resisting Smashing, Lethal and Energy there), so the "
+                                            "file keeps its estimates for the whole set."),
+    ("Energy Aura", "Dampening Field"): estimate(["GD1"],
+                                             "Later data (Brute): an auto power with 9.375 % Smashing and Lethal "
+                                             "and 7.5 % Energy resistance, not the file's Toxic toggle: a revised "
+                                             "power, the file keeps its estimate."),
+    ("Energy Aura", "Power Shield"): estimate(["GD1"],
+                                          "Later data (Brute): Fire, Cold and Energy defence 15 %; from the revised "
+                                          "set (see Dampening Field), the file keeps its estimate."),
     ("Electric Armor", "Charged Armor"): estimate(["GD1"],
                                           "Later data give Smashing, Lethal and Energy 26.25 % (Brute); not confirmed "
                                           "for this era, the file keeps 22.5 %."),

@@ -2,8 +2,8 @@
 
 #include "editor/BuildAvailability.h"
 #include "editor/BuildEditor.h"
-#include "editor/EditorView.h"
 #include "editor/SelectionTray.h"
+#include "editor/SilentEditorView.h"
 #include "engine/RecalcQueue.h"
 #include "model/BuildLayout.h"
 #include "model/BuildPositions.h"
@@ -15,35 +15,6 @@
 namespace vt {
 
 namespace {
-
-// The editor's window while changes are tried: draws nothing and remembers
-// whether the last click was refused with a message.
-class TrialView : public EditorView {
-  public:
-    bool Refused = false;
-
-    void ApplyGridLook(int) override {}
-    void DrawPower(int, int, const PowerPicture&) override {}
-    void DrawSlot(int, int, int, const SlotPicture&) override {}
-    void DrawIOSet(int, int, const MarkerPicture&) override {}
-    void DrawTitles(int) override {}
-    void UpdateSettings() override {}
-    void MenuTidy() override {}
-    void ShowSlotCounts(const std::string&, const std::string&) override {}
-    void RefreshAfterBuild() override {}
-    void ClearHoveredSlot() override {}
-    void RefreshPowerWindow() override {}
-    void RefreshEnhancementWindow() override {}
-    void ShowInformation(const std::string&) override { Refused = true; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    void DrawTrayIcon(TrayRow, int, const TrayIconPicture&) override {}
-    void ShowSetPanel(bool) override {}
-    void SelectLevelItem(int) override {}
-    void FillOptionList(const std::vector<std::string>&) override {}
-    void SelectOptionRow(int) override {}
-    void DrawSetPanel(const SetPanel&) override {}
-    void FocusOptionList() override {}
-};
 
 // The part of the workspace an edit of the entry can change.
 struct Snapshot {
@@ -72,7 +43,7 @@ struct ChangeTrials::Scratch {
           engine(MakeEngine(scratch, ratios)), start(scratch, c) {}
 
     Workspace& ws;
-    TrialView view;
+    SilentEditorView view;
     RecalcQueue queue;
     SelectionTray tray;
     BuildEditor editor;

@@ -26,12 +26,15 @@ void VersionCheck::Start(HttpClient& http, const UpdateSource& source, const Ins
     result_ = {};
     onResult_ = std::move(onResult);
     if (!IsAllowedUpdateUrl(source_.BaseUrl)) return onResult_(VersionCheckResult{});
-    Fetch(VersionFileName, VersionResponseLimit, &VersionCheck::VersionReceived);
+    // Only the first characters of the version file matter.
+    Fetch(VersionFileName, VersionResponseLimit, true, &VersionCheck::VersionReceived);
 }
 
-// One file into response_, at most limit bytes, within what is left of the
-// check's time.
-void VersionCheck::Fetch(std::string_view name, std::size_t limit, Received then) {
+// One file into response_, within what is left of the check's time. At most
+// limit bytes are kept; when they are enough the rest is not waited for,
+// otherwise a file beyond limit fails.
+void VersionCheck::Fetch(std::string_view name, std::size_t limit, bool enough, Received then) {
+    if (!enough) ++limit; // room to tell a file of exactly limit bytes from a larger one
     response_.clear();
     HttpOptions options = VersionCheckOptions;
     options.PieceSize = std::min<std::size_t>(limit, 1024);
@@ -44,12 +47,9 @@ void VersionCheck::Fetch(std::string_view name, std::size_t limit, Received then
             response_.append(piece.substr(0, limit - response_.size()));
             return response_.size() < limit;
         },
-        [this, limit, then](const HttpOutcome& outcome) {
-            // Stopping after enough characters is not an error for the version
-            // file; a description cut short is.
+        [this, limit, enough, then](const HttpOutcome& outcome) {
             const bool full = response_.size() >= limit;
-            const bool complete =
-                then == &VersionCheck::VersionReceived ? outcome.Finished || full : outcome.Finished && !full;
+            const bool complete = enough ? outcome.Finished || full : outcome.Finished && !full;
             (this->*then)(complete && outcome.Status == 200);
         });
     // Kept until the next request replaces it or the check ends.
@@ -60,13 +60,13 @@ void VersionCheck::VersionReceived(bool ok) {
     if (!ok) return Finish(false);
     result_ = EvaluateVersionResponse(response_);
     if (!result_.Offer) return Finish(false);
-    Fetch(DescriptionFileName, DescriptionCeiling, &VersionCheck::DescriptionReceived);
+    Fetch(DescriptionFileName, DescriptionCeiling, false, &VersionCheck::DescriptionReceived);
 }
 
 void VersionCheck::DescriptionReceived(bool ok) {
     if (!ok) return Finish(false);
     description_ = std::move(response_);
-    Fetch(SignatureFileName, SignatureCeiling, &VersionCheck::SignatureReceived);
+    Fetch(SignatureFileName, SignatureCeiling, false, &VersionCheck::SignatureReceived);
 }
 
 void VersionCheck::SignatureReceived(bool ok) {

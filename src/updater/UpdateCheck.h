@@ -52,7 +52,7 @@ class VersionCheck {
 
   private:
     using Received = void (VersionCheck::*)(bool ok);
-    void Fetch(std::string_view name, std::size_t limit, Received then);
+    void Fetch(std::string_view name, std::size_t limit, bool enough, Received then);
     void VersionReceived(bool ok);
     void DescriptionReceived(bool ok);
     void SignatureReceived(bool ok);

@@ -188,6 +188,8 @@ TEST_F(AdviceFormTest, TheSlotBudgetRuleIsSaidWhenItLeavesChangesOut) {
 TEST_F(AdviceFormTest, TheColumnsFollowTheWindowAndCutTextsOnlyWhenItIsTooNarrow) {
     TAdviceForm& advice = Open();
     ASSERT_NE(advice.findChild<QSizeGrip*>(), nullptr);
+    // Against fire, Fire Shield's row says what it switches off: a long text.
+    ASSERT_TRUE(RankedAfter(advice, [&] { advice.TypeList()->setCurrentIndex(5); }));
     QTreeWidget& list = *advice.List();
     auto columnsFill = [&list] {
         int sum = 0;

@@ -27,7 +27,7 @@ namespace {
 
 const QPoint FirstShowOffset(560, 120);
 const QSize FirstSize(640, 470);
-const QSize SmallestSize(420, 260);
+constexpr int SmallestHeight = 260;
 constexpr int Margin = 8;
 constexpr int ListTop = 92;
 constexpr int ShownChanges = 10;
@@ -131,7 +131,8 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
             [this](QTreeWidgetItem* item) { RowDoubleClick(list_->indexOfTopLevelItem(item)); });
 
     grip_ = new QSizeGrip(this);
-    setMinimumSize(SmallestSize);
+    // No narrower than the row of lists.
+    setMinimumSize(lists_[2]->geometry().right() + 1 + Margin, SmallestHeight);
     resize(FirstSize);
     ListChange();
 }
@@ -230,6 +231,7 @@ void TAdviceForm::Start() {
     rankedComparison_ = input.Question.Comparison;
     rankedEntry_ = input.Question.Entry;
     rankedLook_ = input.Look;
+    rankedGoal_ = input.Question.Goal;
     summary_->SetCaption(QStringLiteral("Working on ") + Q(ArchetypeLongNames[rankedEntry_]) +
                          QStringLiteral("..."));
     auto copy = std::make_shared<AdviceInput>(std::move(input));
@@ -254,7 +256,7 @@ void TAdviceForm::Finished() {
 }
 
 void TAdviceForm::Show(const AdviceRanking& ranking, int c, int entry, int look) {
-    const AdviceGoal goal = Goal();
+    const AdviceGoal& goal = rankedGoal_;
     QString summary = Q(RankingSummary(ranking, entry, goal)) + QLatin1Char('.');
     if (const std::string note = BudgetNote(ranking); !note.empty())
         summary += QLatin1Char(' ') + Q(note) + '.';

@@ -100,6 +100,7 @@ class TAdviceForm : public TToolForm {
     AdviceRanking computed_; // the worker's ranking, read once it has finished
     AdviceRanking ranking_;
     int rankedComparison_ = 0, rankedEntry_ = 0, rankedLook_ = 0;
+    AdviceGoal rankedGoal_;
     bool computing_ = false;
     bool again_ = false; // asked to rank while a ranking was running
     bool stale_ = true;

@@ -1,19 +1,17 @@
 // advise: opens a comparison file as start-up does and ranks the single build
 // changes that raise one archetype entry's sustainable damage most.
+#include "app/cli/CliAdvice.h"
 #include "app/cli/CliJson.h"
 #include "app/cli/CliStartup.h"
 #include "app/cli/CliVerbs.h"
 
 #include "advisor/AdviceTexts.h"
 #include "advisor/BuildAdvisor.h"
-#include "common/NoCase.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
-#include "persistence/SlotList.h"
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace vt::cli {
@@ -21,39 +19,10 @@ namespace vt::cli {
 namespace {
 
 struct AdviseArgs {
-    std::string ProgramFolder;
-    std::string File;
-    int Entry = 0; // 0: the entry the file was saved on
-    std::string Type = "Average";
-    std::string Rank;
-    int Level = AllLevels;
+    GoalOptions Goal;
     int Top = 10;
     bool Json = false;
 };
-
-// A damage type by its name ("Average", "Smash" .. "Psionic", "NEnergy" too),
-// as the engine numbers it.
-std::optional<int> TypeNamed(std::string_view name) {
-    if (EqualsNoCase(name, "NEnergy")) return dtNEnergy;
-    for (std::size_t i = 0; i < DamageTypeNames.size(); ++i)
-        if (EqualsNoCase(name, DamageTypeNames[i])) return i == 0 ? AverageType : static_cast<int>(i) - 1;
-    return std::nullopt;
-}
-
-std::optional<int> RankNamed(std::string_view name) {
-    static constexpr std::string_view Short[] = {"Minion", "Lt", "Boss", "AV"};
-    for (int r = 0; r < RankCount; ++r)
-        if (EqualsNoCase(name, Short[r]) || EqualsNoCase(name, RankNames[r])) return r;
-    return std::nullopt;
-}
-
-// One enhancement in the comparison file's notation: "RES(S0)".
-std::string EnhancementText(const EnhSlotRecord& slot) {
-    SlotList one{};
-    one[1] = slot;
-    const std::string text = FormatSlotList(one);
-    return text.substr(0, text.find(','));
-}
 
 // "Switch on Fire Shield — switches off Temporary Invulnerability".
 std::string ChangeLine(const Advice& a) {
@@ -95,34 +64,14 @@ void PrintJson(const AdviceRanking& ranking, const AdviceQuestion& q) {
     if (q.Entry > MainArchetypeCount) out["main_entries"] = ranking.Reach;
     out["changes"] = Json::array();
     for (const Advice& a : ranking.Changes) {
-        const BuildChange& change = a.Change;
-        Json item;
-        item["power_index"] = a.PowerIndex;
-        item["power"] = PowerNames()[a.PowerIndex];
-        item["column"] = change.Column;
-        item["position"] = change.Position;
-        item["slot"] = change.Slot;
-        item["kind"] = ChangeKindText(change.Kind);
-        if (change.Slot != 0) {
-            item["class"] = std::string(EnhClassNames[change.Enhancement.Class]);
-            item["grade"] = std::string(GradeNames[change.Enhancement.Grade]);
-            item["level"] = change.Enhancement.Level;
-            item["set"] = change.Enhancement.SetIndex;
-            item["option"] = change.Enhancement.Option;
-        }
+        Json item = ChangeJson(a.Change, a.PowerIndex, ChangeKindText(a.Change.Kind));
         item["before"] = Number(a.Before);
         item["after"] = Number(a.After);
         item["score"] = Number(a.Gain);
         item["percent"] = Number(a.Percent);
         item["average_before"] = Number(a.AverageBefore);
         item["average_after"] = Number(a.AverageAfter);
-        item["side_effects"] = Json::array();
-        for (const SideEffect& effect : a.SideEffects)
-            item["side_effects"].push_back(Json{{"power_index", effect.PowerIndex},
-                                                {"power", PowerNames()[effect.PowerIndex]},
-                                                {"column", effect.Column},
-                                                {"position", effect.Position},
-                                                {"switched", effect.On ? "on" : "off"}});
+        item["side_effects"] = SideEffectsJson(a.SideEffects);
         out["changes"].push_back(std::move(item));
     }
     std::cout << JsonText(out) << '\n';
@@ -130,35 +79,19 @@ void PrintJson(const AdviceRanking& ranking, const AdviceQuestion& q) {
 
 int Run(const AdviseArgs& args, const CliContext& context) {
     AdviceQuestion q;
-    const auto type = TypeNamed(args.Type);
-    if (!type) {
-        std::cerr << "Unknown damage type: " << args.Type << '\n';
-        return 2;
-    }
-    q.Goal.Type = *type;
-    if (!args.Rank.empty()) {
-        const auto rank = RankNamed(args.Rank);
-        if (!rank) {
-            std::cerr << "Unknown rank: " << args.Rank << '\n';
-            return 2;
-        }
-        q.Goal.Rank = *rank;
-    }
-    q.Goal.Level = args.Level;
-    if (q.Goal.Rank != AllRanks && q.Goal.Level == AllLevels) {
-        std::cerr << "--rank needs --level\n";
-        return 2;
-    }
+    const auto goal = GoalNamed(args.Goal);
+    if (!goal) return 2;
+    q.Goal = *goal;
 
     StartupOptions startup;
-    startup.ProgramFolder = args.ProgramFolder;
-    startup.Files = {args.File};
+    startup.ProgramFolder = args.Goal.ProgramFolder;
+    startup.Files = {args.Goal.File};
     const auto run = OpenStartup(startup, context, false);
     if (!run) return 1;
     const Workspace& ws = *run->Model;
     if (ws.Comparisons[1].FileName.empty()) return 2; // the reason is on stderr already
     q.Comparison = 1;
-    q.Entry = args.Entry != 0 ? args.Entry : ws.Comparisons[1].AT;
+    q.Entry = args.Goal.Entry != 0 ? args.Goal.Entry : ws.Comparisons[1].AT;
     q.Top = args.Top;
     q.ShareSupport = run->Prefs.SharedSupport;
     if (q.Entry < 1 || q.Entry > ArchetypeCount) {
@@ -179,17 +112,9 @@ const VerbRegistrar adviseVerb([](CLI::App& app, CliContext& context) {
     auto* verb =
         app.add_subcommand("advise", "Rank the single build changes that raise an entry's sustainable "
                                      "damage most");
-    verb->add_option("--program-folder", args->ProgramFolder,
-                     "Where bare power file names are looked up (default: beside the program)");
-    verb->add_option("--entry", args->Entry,
-                     "Archetype entry 1..29 (default: the one the file was saved on)");
-    verb->add_option("--type", args->Type,
-                     "Average, Smash, Lethal, Energy, NEnergy, Fire, Cold, Toxic or Psionic");
-    verb->add_option("--rank", args->Rank, "Minion, Lt, Boss or AV (with --level)");
-    verb->add_option("--level", args->Level, "Enemy level above the player, 0..4")->check(CLI::Range(0, 4));
+    AddGoalOptions(*verb, args->Goal);
     verb->add_option("--top", args->Top, "How many changes to print (0: all)")->check(CLI::NonNegativeNumber);
     verb->add_flag("--json", args->Json, "Print JSON");
-    verb->add_option("FILE", args->File, "FILE.cohset")->required();
     verb->callback([args, &context] { context.ExitCode = Run(*args, context); });
 });
 

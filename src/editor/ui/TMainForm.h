@@ -44,6 +44,7 @@ class TCoHRadioButton;
 class TEnhanceForm;
 class TExportForm;
 class TAdviceForm;
+class TPlanForm;
 class THealthForm;
 class TPowerForm;
 class TRatioForm;
@@ -108,6 +109,7 @@ class TMainForm : public QMainWindow, public EditorView {
     TRatioForm* RatioForm() { return Made(QStringLiteral("Damage Ratio"), ratioForm_); }
     TExportForm* ExportForm() { return Made(QStringLiteral("Export"), exportForm_); }
     TAdviceForm* AdviceForm() { return Made(QStringLiteral("What next?"), adviceForm_); }
+    TPlanForm* PlanForm() { return Made(QStringLiteral("Plan"), planForm_); }
     QTabBar* Tabs() const { return tabs_; }
     QTimer* ResultTimer() const { return resultTimer_; }
     QLabel* StatusPanel(int n) const { return statusPanels_[n]; }
@@ -231,6 +233,7 @@ class TMainForm : public QMainWindow, public EditorView {
     TRatioForm* ratioForm_ = nullptr;
     TExportForm* exportForm_ = nullptr;
     TAdviceForm* adviceForm_ = nullptr;
+    TPlanForm* planForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     std::vector<TToolForm*> toolWindows_;

@@ -60,8 +60,9 @@ void TMainForm::BuildMenus() {
     })->setCheckable(true);
 
     windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
-    const char* entries[] = {"Accuracy",     "Health", "Power",  "Enhancement", nullptr, "Results",
-                             "Damage Ratio", nullptr,  "Charts", "Export",      nullptr, "What next?"};
+    const char* entries[] = {"Accuracy", "Health",       "Power", "Enhancement", nullptr,
+                             "Results",  "Damage Ratio", nullptr, "Charts",      "Export",
+                             nullptr,    "What next?",   "Plan"};
     for (const char* entry : entries) {
         if (!entry) {
             windowMenu_->addSeparator();

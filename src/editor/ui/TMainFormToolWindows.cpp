@@ -6,6 +6,7 @@
 #include "advisor/ui/TAdviceForm.h"
 #include "common/UpdateSource.h"
 #include "editor/ui/PowerGrid.h"
+#include "planner/ui/TPlanForm.h"
 #include "windows/ui/ChartWindow.h"
 #include "windows/ui/TAccuracyForm.h"
 #include "windows/ui/TEnhanceForm.h"
@@ -23,6 +24,25 @@
 #include <algorithm>
 
 namespace vt {
+
+namespace {
+
+// What the worker of "What next?" or "Plan" starts from: a copy of the
+// workspace made here, the ratios, and the entry on screen with the tray's choice.
+template <class Input>
+Input ShownEntryInput(const Workspace& ws, const DamageRatioSettings& ratios, const TraySelection& tray,
+                      bool shareSupport) {
+    Input input;
+    input.Copy = std::make_unique<Workspace>(ws);
+    input.Ratios = ratios;
+    input.Question.Comparison = ws.CurrentComparison;
+    input.Question.Entry = ws.CurrentArchetype;
+    input.Question.Tray = tray;
+    input.Question.ShareSupport = shareSupport;
+    return input;
+}
+
+} // namespace
 
 TToolForm* TMainForm::MakeToolWindow(const QString& name) {
     if (name == QStringLiteral("Results")) {
@@ -58,18 +78,21 @@ TToolForm* TMainForm::MakeToolWindow(const QString& name) {
     if (name == QStringLiteral("What next?")) {
         adviceForm_ = new TAdviceForm(*ws_, library_, prefs_.AdviceLists, this);
         adviceForm_->SetInput([this] {
-            AdviceInput input;
-            input.Copy = std::make_unique<Workspace>(*ws_);
-            input.Ratios = prefs_.Ratios;
-            input.Question.Comparison = ws_->CurrentComparison;
-            input.Question.Entry = ws_->CurrentArchetype;
-            input.Question.Tray = tray_.Selection();
-            input.Question.ShareSupport = engine_->ShareSupport;
+            auto input =
+                ShownEntryInput<AdviceInput>(*ws_, prefs_.Ratios, tray_.Selection(), engine_->ShareSupport);
             input.Look = grid_->Look().Look;
             return input;
         });
         adviceForm_->SetApply([this](const BuildChange& change) { ApplyChange(editor_, tray_, change); });
         return adviceForm_;
+    }
+    if (name == QStringLiteral("Plan")) {
+        planForm_ = new TPlanForm(*ws_, this);
+        planForm_->SetInput([this] {
+            return ShownEntryInput<PlanInput>(*ws_, prefs_.Ratios, tray_.Selection(), engine_->ShareSupport);
+        });
+        planForm_->SetApply([this](const Plan& plan) { ApplyPlan(editor_, tray_, plan); });
+        return planForm_;
     }
     if (name == QStringLiteral("Export")) {
         exportForm_ = new TExportForm(*engine_,
