@@ -61,7 +61,7 @@ void BM_PlanEvaluations(benchmark::State& state) {
                 PlanTrial& trial = *trials[static_cast<std::size_t>(t)];
                 for (int i = t; i < Batch; i += threads) {
                     trial.Apply(changes[static_cast<std::size_t>(i) % changes.size()]);
-                    sums[static_cast<std::size_t>(t)] += trial.Goal();
+                    sums[static_cast<std::size_t>(t)] += trial.Score().Goal;
                     trial.Restore(start);
                 }
             });

@@ -1263,7 +1263,7 @@ POWER_NOTES = {
                                               "Later data give Fire, Cold and Energy 26.25 % and Negative Energy 15 % "
                                               "(Brute); not confirmed for this era, the file keeps Fire and Cold "
                                               "22.5 %."),
-    ("Pools", "Hasten"): era(["RCH"], "+70 % recharge for 120 s, recharge 450 s."),
+    ("Pools", "Hasten"): later_only(["RCH"], "+70 % recharge for 120 s, recharge 450 s; the page is of a later revision and names no date for the figures."),
     ("Pools", "Combat Jumping"): later_only(["GD1"], "2.5 % defence."),
     ("Pools", "Tough"): later_only(["GD1"],
                          "Smashing and Lethal resistance 1.5 times the class's melee resistance table: Tanker 15 %, "

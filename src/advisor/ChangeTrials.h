@@ -42,7 +42,6 @@ class ChangeTrials {
     ChangeTrials& operator=(const ChangeTrials&) = delete;
 
     const BuildScore& StartScore() const { return startScore_; }
-    const SlotCounts& StartSlots() const { return startSlots_; }
     // The main entries a support entry is scored over; empty for a main entry.
     const std::vector<int>& Reach() const { return reach_; }
 

@@ -17,9 +17,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Each worker holds a scratch copy of the comparison (a few megabytes): by
+// default one per core, but no more than it takes for each to run two
+// searches, which ends no later when the searches take alike.
 int WorkerCount(const PlanQuestion& q) {
+    const int restarts = std::max(1, q.Restarts);
+    if (q.Threads > 0) return std::min(q.Threads, restarts);
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(q.Threads > 0 ? q.Threads : cores, 1, std::max(1, q.Restarts));
+    return std::clamp((restarts + 1) / 2, 1, cores);
 }
 
 } // namespace

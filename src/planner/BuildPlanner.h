@@ -27,7 +27,7 @@ struct PlanQuestion {
     bool ShareSupport = false;
     PlanSets Sets = PlanSets::Tray;
     bool KeepPowers = false; // no power is switched on or off
-    int Threads = 0;         // 0: one per core
+    int Threads = 0;         // 0: one per core, at most one per two restarts
     double Seconds = 1.5;    // the time limit; the search stops there with its best so far
     int Restarts = 16;       // searches from the build and from random variations of it
     unsigned Seed = 1;

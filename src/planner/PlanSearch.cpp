@@ -189,9 +189,11 @@ class Searcher {
         return moves;
     }
 
-    // A slot moved to another power with any enhancement it may take, and a
-    // power switched off for another switched on. Scored, only the moves from
-    // the slots whose loss costs least are tried.
+    // A slot moved to another power with any enhancement it may take, the
+    // pieces of one invention set moved together to another power (one at a
+    // time each would lose the set's bonus), and a power switched off for
+    // another switched on. Scored, only the slot moves from the slots whose
+    // loss costs least are tried.
     std::vector<std::vector<BuildChange>> Moves(bool scored) {
         struct Removal {
             BuildChange Change;
@@ -227,6 +229,7 @@ class Searcher {
                     moves.push_back(
                         {removal.Change, Put(position.Slots[k], p.Column, p.Position, k, enhancement)});
             }
+        Append(moves, SetMoves());
         for (const PlanPosition& off : positions_)
             for (const PlanPosition& on : positions_) {
                 const BuildSlotRecord& a = trial_.Build()[off.Column][off.Position];
@@ -234,6 +237,40 @@ class Searcher {
                 if (off.Switchable && on.Switchable && a.Active && !b.Active)
                     moves.push_back({Click(a, off.Column, off.Position), Click(b, on.Column, on.Position)});
             }
+        return moves;
+    }
+
+    // For each power holding two or more pieces of one set, the pieces emptied
+    // and put into the first empty slots of another power that has room.
+    std::vector<std::vector<BuildChange>> SetMoves() const {
+        std::vector<std::vector<BuildChange>> moves;
+        for (const PlanPosition& from : positions_) {
+            const BuildSlotRecord& source = trial_.Build()[from.Column][from.Position];
+            for (int k = 1; k <= EnhSlotCount; ++k) {
+                const EnhSlotRecord& first = source.Slots[k];
+                if (first.Grade != egIO || first.SetIndex == 0) continue;
+                std::vector<int> pieces;
+                for (int j = 1; j <= EnhSlotCount; ++j)
+                    if (source.Slots[j].Grade == egIO && source.Slots[j].SetIndex == first.SetIndex &&
+                        !IsEmpty(source.Slots[j]))
+                        pieces.push_back(j);
+                // Each set once, from its first piece.
+                if (pieces.size() < 2 || pieces.front() != k) continue;
+                for (const PlanPosition& to : positions_) {
+                    if (&to == &from || to.Options.empty()) continue;
+                    const BuildSlotRecord& target = trial_.Build()[to.Column][to.Position];
+                    std::vector<BuildChange> move;
+                    for (const int j : pieces)
+                        move.push_back(Put(source.Slots[j], from.Column, from.Position, j, EnhSlotRecord{}));
+                    std::size_t placed = 0;
+                    for (int j = 1; j <= EnhSlotCount && placed < pieces.size(); ++j)
+                        if (IsEmpty(target.Slots[j]))
+                            move.push_back(Put(target.Slots[j], to.Column, to.Position, j,
+                                               source.Slots[pieces[placed++]]));
+                    if (placed == pieces.size()) moves.push_back(std::move(move));
+                }
+            }
+        }
         return moves;
     }
 

@@ -16,6 +16,8 @@
 #include "model/Tables.h"
 #include "model/Workspace.h"
 
+#include "support/SmallPowerData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,17 +36,7 @@ struct Place {
 class BuildAdvisorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int k = 1; k <= ClassCount; ++k)
-            for (int level = 1; level <= MaxPlayerLevel; ++level) {
-                ws->HealthTable[C][k][level] = 1000;
-                ws->MaxHealthTable[C][k][level] = 2000;
-            }
-        ws->AccuracyTable[C] = {{{0.5, 0.55, 0.6, 0.65, 0.7},
-                                 {0.55, 0.6, 0.65, 0.7, 0.75},
-                                 {0.6, 0.65, 0.7, 0.75, 0.8},
-                                 {0.65, 0.7, 0.75, 0.8, 0.85},
-                                 {0.75, 0.65, 0.56, 0.48, 0.39},
-                                 {1, 0.9, 0.8, 0.65, 0.48}}};
+        FillSmallPowerData(*ws, C);
         Toggle(Entry, weak).Resistance[dtSmash] = 0.10;
         Toggle(Entry, weak).Accepts[ecDAMRES] = true;
         Toggle(Entry, strong).Resistance[dtSmash] = 0.20;

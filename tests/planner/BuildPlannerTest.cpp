@@ -8,6 +8,8 @@
 
 #include "model/EnhancePowers.h"
 
+#include "support/SmallPowerData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,17 +28,7 @@ constexpr int Set = 11;
 class BuildPlannerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int k = 1; k <= ClassCount; ++k)
-            for (int level = 1; level <= MaxPlayerLevel; ++level) {
-                ws->HealthTable[C][k][level] = 1000;
-                ws->MaxHealthTable[C][k][level] = 2000;
-            }
-        ws->AccuracyTable[C] = {{{0.5, 0.55, 0.6, 0.65, 0.7},
-                                 {0.55, 0.6, 0.65, 0.7, 0.75},
-                                 {0.6, 0.65, 0.7, 0.75, 0.8},
-                                 {0.65, 0.7, 0.75, 0.8, 0.85},
-                                 {0.75, 0.65, 0.56, 0.48, 0.39},
-                                 {1, 0.9, 0.8, 0.65, 0.48}}};
+        FillSmallPowerData(*ws, C);
         // Only the three toggles at Primary 1..3 are offered.
         for (int g = 1; g <= ColumnCount; ++g)
             for (int n = 1; n <= PositionCount; ++n)
@@ -80,7 +72,7 @@ class BuildPlannerTest : public ::testing::Test {
         q.Goal.Type = type;
         q.KeepPowers = keepPowers;
         q.Seconds = 60;
-        q.Restarts = 32;
+        q.Restarts = 16;
         q.Threads = 2;
         return q;
     }

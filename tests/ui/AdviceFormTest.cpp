@@ -104,6 +104,17 @@ TEST_F(AdviceFormTest, DoubleClickMakesTheChangeAndTheRecalculationGivesItsFigur
     EXPECT_DOUBLE_EQ(advice.Ranking().Changes.front().Before, top.After);
 }
 
+TEST_F(AdviceFormTest, AChangeRankedForABuildEditedSinceIsNotMade) {
+    TAdviceForm& advice = Open();
+    // The Blaster's Rest is switched before the window has ranked the edit.
+    At(1, 1).Active = !At(1, 1).Active;
+    const EntryBuildTable edited = Ws().Build[Ws().CurrentComparison][Ws().CurrentArchetype];
+    emit advice.List()->itemDoubleClicked(advice.List()->topLevelItem(0), 1);
+    EXPECT_EQ(Ws().Build[Ws().CurrentComparison][Ws().CurrentArchetype], edited);
+    EXPECT_TRUE(advice.Computing()) << "ranked again";
+    EXPECT_TRUE(WaitFor([&advice] { return !advice.Computing(); }));
+}
+
 TEST_F(AdviceFormTest, ARankNeedsALevelAndTheListsAreKept) {
     TAdviceForm& advice = Open();
     EXPECT_FALSE(advice.RankList()->isEnabled());

@@ -182,8 +182,13 @@ bool MemoryHolds(const std::vector<unsigned char>& masked, unsigned char mask) {
     while (std::getline(maps, line)) {
         std::uintptr_t from = 0, to = 0;
         char perms[5] = {};
+        // Terabytes of readable pages are AddressSanitizer's shadow of the
+        // address space, not memory of the program's own: reading them would
+        // take hours.
+        constexpr std::uintptr_t ShadowSize = std::uintptr_t{1} << 40;
         if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, perms) == 3 && perms[0] == 'r' &&
-            line.find("[vvar") == std::string::npos && line.find("[vsyscall]") == std::string::npos)
+            to - from < ShadowSize && line.find("[vvar") == std::string::npos &&
+            line.find("[vsyscall]") == std::string::npos)
             regions.emplace_back(from, to);
     }
     const int mem = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);

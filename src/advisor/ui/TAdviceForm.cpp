@@ -74,28 +74,7 @@ TAdviceForm::TAdviceForm(const Workspace& ws, const PictureLibrary& library, std
       choices_(lists) {
     WindowTitle(QStringLiteral("What next?"));
 
-    const struct {
-        const char* caption;
-        const char* name;
-        int width;
-    } places[] = {
-        {"Damage :", "AdviceDamageType", 110}, {"Rank :", "AdviceRank", 100}, {"Level :", "AdviceLevel", 70}};
-    int left = Margin;
-    for (int i = 0; i < 3; ++i) {
-        auto* caption = new TCoHText(QString::fromLatin1(places[i].caption), this);
-        caption->move(left, 31);
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromLatin1(places[i].name));
-        list->setGeometry(left + caption->width() + 4, 28, places[i].width, 20);
-        caption->SetFocusControl(list);
-        lists_[i] = list;
-        left = list->geometry().right() + 10;
-    }
-    for (std::string_view name : DamageTypeNames) lists_[0]->addItem(Q(name));
-    lists_[1]->addItem(QStringLiteral("All ranks"));
-    for (std::string_view name : RankNames) lists_[1]->addItem(Q(name));
-    lists_[2]->addItem(QStringLiteral("All levels"));
-    for (int level = 0; level < LevelDiffCount; ++level) lists_[2]->addItem(QStringLiteral("+%1").arg(level));
+    lists_ = MakeGoalLists(this, QStringLiteral("Advice"), Margin);
     for (int i = 0; i < 3; ++i) {
         lists_[i]->setCurrentIndex(std::clamp(choices_[i], 0, lists_[i]->count() - 1));
         connect(lists_[i], &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
@@ -144,12 +123,7 @@ TAdviceForm::~TAdviceForm() {
 }
 
 AdviceGoal TAdviceForm::Goal() const {
-    AdviceGoal goal;
-    const int type = lists_[0]->currentIndex();
-    goal.Type = type <= 0 ? AverageType : type - 1;
-    goal.Level = lists_[2]->currentIndex() - 1;
-    goal.Rank = goal.Level == AllLevels ? AllRanks : lists_[1]->currentIndex() - 1;
-    return goal;
+    return GoalOf(lists_);
 }
 
 void TAdviceForm::ListChange() {
@@ -232,6 +206,7 @@ void TAdviceForm::Start() {
     rankedEntry_ = input.Question.Entry;
     rankedLook_ = input.Look;
     rankedGoal_ = input.Question.Goal;
+    rankedBuild_ = input.Copy->Build[rankedComparison_][rankedEntry_];
     summary_->SetCaption(QStringLiteral("Working on ") + Q(ArchetypeLongNames[rankedEntry_]) +
                          QStringLiteral("..."));
     auto copy = std::make_shared<AdviceInput>(std::move(input));
@@ -307,8 +282,13 @@ void TAdviceForm::Show(const AdviceRanking& ranking, int c, int entry, int look)
 
 void TAdviceForm::RowDoubleClick(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= ranking_.Changes.size() || !apply_ || Computing()) return;
-    // The change stands for a click on the entry it was ranked for.
+    // The change stands for a click on the build it was ranked for; one edited
+    // since (the ranking of the edit has not started yet) is ranked again.
     if (rankedComparison_ != ws_.CurrentComparison || rankedEntry_ != ws_.CurrentArchetype) return;
+    if (ws_.Build[rankedComparison_][rankedEntry_] != rankedBuild_) {
+        Rerank();
+        return;
+    }
     const BuildChange change = ranking_.Changes[static_cast<std::size_t>(row)].Change;
     apply_(change);
     Rerank();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "advisor/BuildAdvisor.h"
+#include "advisor/ui/GoalLists.h"
 #include "windows/ui/TToolForm.h"
 
 #include <array>
@@ -91,7 +92,7 @@ class TAdviceForm : public TToolForm {
     std::array<int, 3>& choices_;
     std::function<AdviceInput()> input_;
     std::function<void(const BuildChange&)> apply_;
-    std::array<QComboBox*, 3> lists_{};
+    GoalLists lists_{};
     TCoHText* summary_ = nullptr;
     TCoHText* nothing_ = nullptr;
     QTreeWidget* list_ = nullptr;
@@ -101,6 +102,7 @@ class TAdviceForm : public TToolForm {
     AdviceRanking ranking_;
     int rankedComparison_ = 0, rankedEntry_ = 0, rankedLook_ = 0;
     AdviceGoal rankedGoal_;
+    EntryBuildTable rankedBuild_{}; // the build the ranking was made for
     bool computing_ = false;
     bool again_ = false; // asked to rank while a ranking was running
     bool stale_ = true;

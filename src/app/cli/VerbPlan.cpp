@@ -177,7 +177,7 @@ const VerbRegistrar planVerb([](CLI::App& app, CliContext& context) {
     verb->add_option("--sets", args->Sets,
                      "Invention set pieces: none, tray (the set remembered for each class) or any");
     verb->add_flag("--keep-powers", args->KeepPowers, "Switch no power on or off");
-    verb->add_option("--threads", args->Threads, "Worker threads (default: one per core)")
+    verb->add_option("--threads", args->Threads, "Worker threads (default: one per core, at most one per two restarts)")
         ->check(CLI::Range(0, 256));
     verb->add_option("--seconds", args->Seconds, "Time limit in seconds")->check(CLI::Range(0.0, 3600.0));
     verb->add_option("--restarts", args->Restarts,

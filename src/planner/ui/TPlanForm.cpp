@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QSizeGrip>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -64,28 +65,7 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
     : TToolForm(mainForm, QStringLiteral("PlanForm"), FirstShowOffset), ws_(ws) {
     WindowTitle(QStringLiteral("Plan"));
 
-    const struct {
-        const char* caption;
-        const char* name;
-        int width;
-    } places[] = {
-        {"Damage :", "PlanDamageType", 110}, {"Rank :", "PlanRank", 100}, {"Level :", "PlanLevel", 70}};
-    int left = 8;
-    for (int i = 0; i < 3; ++i) {
-        auto* caption = new TCoHText(QString::fromLatin1(places[i].caption), this);
-        caption->move(left, 31);
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromLatin1(places[i].name));
-        list->setGeometry(left + caption->width() + 4, 28, places[i].width, 20);
-        caption->SetFocusControl(list);
-        lists_[i] = list;
-        left = list->geometry().right() + 10;
-    }
-    for (std::string_view name : DamageTypeNames) lists_[0]->addItem(Q(name));
-    lists_[1]->addItem(QStringLiteral("All ranks"));
-    for (std::string_view name : RankNames) lists_[1]->addItem(Q(name));
-    lists_[2]->addItem(QStringLiteral("All levels"));
-    for (int level = 0; level < LevelDiffCount; ++level) lists_[2]->addItem(QStringLiteral("+%1").arg(level));
+    lists_ = MakeGoalLists(this, QStringLiteral("Plan"), 8);
     for (QComboBox* list : lists_)
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ListChange(); });
 
@@ -150,6 +130,7 @@ TPlanForm::TPlanForm(const Workspace& ws, QWidget* mainForm)
     ticker_->setInterval(TickMs);
     connect(ticker_, &QTimer::timeout, this, [this] { Tick(); });
 
+    grip_ = new QSizeGrip(this);
     setMinimumSize(420, 300);
     resize(ClientWidth, ClientHeight);
     ListChange();
@@ -173,17 +154,22 @@ void TPlanForm::resizeEvent(QResizeEvent* event) {
     best_->setGeometry(w / 2 + 4, 82, w / 2 - 12, 16);
     summary_->setGeometry(8, 104, w - 16, 18);
     const int bottom = height() - 8;
-    applyButton_->setGeometry(w - 100 - 8, bottom - 23, 100, 23);
+    grip_->move(w - grip_->sizeHint().width(), height() - grip_->sizeHint().height());
+    grip_->raise();
+    applyButton_->setGeometry(w - 100 - grip_->sizeHint().width() - 4, bottom - 23, 100, 23);
     steps_->setGeometry(8, 126, w - 16, bottom - 23 - 6 - 126);
 }
 
+void TPlanForm::ResizeBottom() {
+    StartBottomResize();
+}
+
+void TPlanForm::ResizeCursor() {
+    setCursor(Qt::SizeVerCursor);
+}
+
 AdviceGoal TPlanForm::Goal() const {
-    AdviceGoal goal;
-    const int type = lists_[0]->currentIndex();
-    goal.Type = type <= 0 ? AverageType : type - 1;
-    goal.Level = lists_[2]->currentIndex() - 1;
-    goal.Rank = goal.Level == AllLevels ? AllRanks : lists_[1]->currentIndex() - 1;
-    return goal;
+    return GoalOf(lists_);
 }
 
 void TPlanForm::ListChange() {

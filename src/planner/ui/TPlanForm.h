@@ -6,6 +6,7 @@
 // the clicks they stand for.
 #pragma once
 
+#include "advisor/ui/GoalLists.h"
 #include "planner/BuildPlanner.h"
 #include "windows/ui/TToolForm.h"
 
@@ -17,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
+class QSizeGrip;
 class QThread;
 class QTimer;
 class QTreeWidget;
@@ -75,6 +77,9 @@ class TPlanForm : public TToolForm {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window is sized from its lower edge and its corner.
+    void ResizeBottom() override;
+    void ResizeCursor() override;
 
   private:
     void ListChange();
@@ -86,7 +91,7 @@ class TPlanForm : public TToolForm {
     const Workspace& ws_;
     std::function<PlanInput()> input_;
     std::function<void(const Plan&)> apply_;
-    std::array<QComboBox*, 3> lists_{};
+    GoalLists lists_{};
     QComboBox* sets_ = nullptr;
     QCheckBox* keepPowers_ = nullptr;
     QPushButton* planButton_ = nullptr;
@@ -97,6 +102,7 @@ class TPlanForm : public TToolForm {
     TCoHText* summary_ = nullptr;
     QTreeWidget* steps_ = nullptr;
     QTimer* ticker_ = nullptr;
+    QSizeGrip* grip_ = nullptr;
 
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<PlanControl> control_;
