@@ -1197,7 +1197,7 @@ POWER_NOTES = {
                                          "Hoarfrost among the powers of Dull Pain's kind without its figures. An Ice "
                                          "Tanker guide of 2006 and an Ice Tanker feedback thread came back without "
                                          "figures. " + ARMOUR_SEARCHED),
-    ("Ice Armor", "Energy Absorption"): estimate(["GD1", "PN05"],
+    ("Ice Armor", "Energy Absorption"): estimate(["GD1"],
                                                  "Later data (Tanker): 1 % defence to Smashing, Lethal, Fire, Cold, "
                                                  "Energy and Negative Energy plus 0.6 % for each foe hit, up to ten, "
                                                  "for 45 s; recharge 60 s, activation 1.33 s. That is far below the "
