@@ -1144,7 +1144,10 @@ POWER_NOTES = {
     ("Energy Aura", "Energy Protection"): ARMOUR_UNREAD,
     ("Energy Aura", "Energy Cloak"): ARMOUR_UNREAD,
     ("Energy Aura", "Overload"): ARMOUR_UNREAD,
-    ("Ninjitsu", "Kuji-In Retsu"): ARMOUR_UNREAD,
+    ("Ninjitsu", "Kuji-In Retsu"): estimate(["GD1"], "Later data (Stalker): 45 % defence to melee, ranged and area "
+                                                     "attacks for 180 s, recharge 1000 s, activation 1.83 s, then "
+                                                     "the loss of all Endurance: a different power from the file's "
+                                                     "20 s one, so the file keeps its estimate. " + ARMOUR_SEARCHED),
     ("Dark Armor", "Cloak Of Darkness"): later_only(["GD1"], "Defence 3.75 % to every type and position "
                                                              "(Scrapper; half the melee defence table)."),
     ("Dark Armor", "Dark Regeneration"): later_only(["GD1"],
