@@ -1140,7 +1140,7 @@ POWER_NOTES = {
                                        "a recharge of 60 s."),
     ("Fiery Aura", "Plasma Shield"): ARMOUR_UNREAD,
     ("Regeneration", "Moment Of Glory"): ARMOUR_UNREAD,
-    ("Super Reflexes", "Quickness"): ARMOUR_UNREAD,
+    ("Super Reflexes", "Quickness"): later_only(["GD1"], "+20 % recharge (and run speed), Scrapper."),
     ("Energy Aura", "Energy Protection"): ARMOUR_UNREAD,
     ("Energy Aura", "Energy Cloak"): ARMOUR_UNREAD,
     ("Energy Aura", "Overload"): ARMOUR_UNREAD,
