@@ -104,10 +104,12 @@ TEST(ForumPreview, CodeIsMonospacedAndTheCaptionSizeFollowsTheTarget) {
         EXPECT_EQ(InsertOf(steps, Rule()).Format.Face, PreviewFace::Mono);
         EXPECT_EQ(InsertOf(steps, "after").Format.Face, PreviewFace::Text);
         // The rows and both rules are code; the caption and the text around are not.
-        for (const PreviewStep& s : steps)
-            if (s.What == PreviewStep::Insert)
+        for (const PreviewStep& s : steps) {
+            if (s.What == PreviewStep::Insert) {
                 EXPECT_EQ(s.Format.Code, s.Text == "Average" || s.Text == "row" || s.Text == Rule())
                     << s.Text;
+            }
+        }
         EXPECT_EQ(InsertOf(steps, "after").Format.Size, PreviewTextSize);
     }
 }
