@@ -231,7 +231,7 @@ def fiery_aura():
         "Temperature Protection": passive("Auto: +Resistance to Fire and Cold.", "DAMRES", res("F", 22.5),
                                           res("C", 7.5)),
         "Plasma Shield": toggle("Toggle: +Resistance to Fire, Energy and Negative Energy.", "DAMRES",
-                                res("F", 22.5), res("EN", 16.875)),
+                                res("FEN", 22.5)),
     }
 
 
@@ -1138,9 +1138,9 @@ POWER_NOTES = {
                                        "Later data give Toxic 20 % (Tanker) for 60 s and a recharge of 40 s; "
                                        "that was not confirmed for this era, so the file keeps 30 % for 30 s and "
                                        "a recharge of 60 s."),
-    ("Fiery Aura", "Plasma Shield"): ARMOUR_UNREAD,
+    ("Fiery Aura", "Plasma Shield"): later_only(["GD1"], "Fire, Energy and Negative Energy 30 % each (Tanker)."),
     ("Regeneration", "Moment Of Glory"): ARMOUR_UNREAD,
-    ("Super Reflexes", "Quickness"): ARMOUR_UNREAD,
+    ("Super Reflexes", "Quickness"): later_only(["GD1"], "+20 % recharge (and run speed), Scrapper."),
     ("Energy Aura", "Energy Protection"): ARMOUR_UNREAD,
     ("Energy Aura", "Energy Cloak"): ARMOUR_UNREAD,
     ("Energy Aura", "Overload"): ARMOUR_UNREAD,

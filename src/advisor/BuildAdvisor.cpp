@@ -10,12 +10,12 @@
 namespace vt {
 
 AdviceRanking RankChanges(const Workspace& ws, const DamageRatioSettings& ratios,
-                          const AdviceQuestion& question) {
-    return RankChanges(std::make_unique<Workspace>(ws), ratios, question);
+                          const AdviceQuestion& question, const std::function<bool()>& stopped) {
+    return RankChanges(std::make_unique<Workspace>(ws), ratios, question, stopped);
 }
 
 AdviceRanking RankChanges(std::unique_ptr<Workspace> scratch, const DamageRatioSettings& ratios,
-                          const AdviceQuestion& question) {
+                          const AdviceQuestion& question, const std::function<bool()>& stopped) {
     const int c = question.Comparison;
     const int at = question.Entry;
     AdviceRanking ranking;
@@ -29,6 +29,7 @@ AdviceRanking RankChanges(std::unique_ptr<Workspace> scratch, const DamageRatioS
     const BuildScore& before = ranking.Before;
     const auto& build = scratch->Build[c][at];
     for (const BuildChange& change : trials.Candidates()) {
+        if (stopped && stopped()) break;
         TrialOutcome outcome = trials.Try(change);
         if (!outcome.Made) continue;
         if (!outcome.WithinBudget) {

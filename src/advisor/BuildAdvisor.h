@@ -10,6 +10,7 @@
 #include "advisor/GoalScore.h"
 #include "editor/TraySelection.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,10 +47,12 @@ struct AdviceRanking {
 
 // The ranking; nothing when the question names no entry or goal. The workspace
 // is copied; the scratch overload works on a copy the caller made (for a worker
-// thread, made on the thread that owns the workspace).
+// thread, made on the thread that owns the workspace). When given, stopped is
+// asked before each change is tried; once it says yes, the ranking holds only
+// the changes tried so far.
 AdviceRanking RankChanges(const Workspace& ws, const DamageRatioSettings& ratios,
-                          const AdviceQuestion& question);
+                          const AdviceQuestion& question, const std::function<bool()>& stopped = {});
 AdviceRanking RankChanges(std::unique_ptr<Workspace> scratch, const DamageRatioSettings& ratios,
-                          const AdviceQuestion& question);
+                          const AdviceQuestion& question, const std::function<bool()>& stopped = {});
 
 } // namespace vt

@@ -428,7 +428,8 @@ void ATResults(Engine& engine, int c, int entry) {
     const int groupSize = cycled ? std::clamp(comparison.GroupSize, 1, MaxGroupCycle) : comparison.GroupSize;
     if (cycled) engine.Results[1][c][entry] = BlankResult;
     const MissionShape mission = GetMissionShape(comparison);
-    SurvivalMemo survival(engine.Model, c);
+    KeptHitFactors* kept = engine.Kept && engine.Kept->Comparison == c ? engine.Kept : nullptr;
+    SurvivalMemo survival = kept ? SurvivalMemo(*kept, entry) : SurvivalMemo(engine.Model, c);
     ScanMemo scanned(engine, c, entry);
     EntryWork work;
 

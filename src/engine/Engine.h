@@ -14,6 +14,8 @@
 
 namespace vt {
 
+class KeptHitFactors;
+
 inline constexpr int ResultVariantCount = 2; // 1 final, 2 the pass while groups are cycled
 inline constexpr int BreakdownRankCount = 5; // ranks 0..3 and the rank-weighted row 4
 
@@ -34,6 +36,9 @@ struct Engine {
     const Workspace& Model;
     const DamageRatioSettings& Ratios;
     bool ShareSupport = false; // every main entry takes every support entry's buffs
+    // Hit chances and factors kept over computations of its comparison, set by
+    // a caller that changes nothing but builds while it is set (not owned).
+    KeptHitFactors* Kept = nullptr;
 
     // Every record starts blank; what is never computed (the load buffer, a
     // variant of groups that are not cycled) takes no memory.

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace vt {
@@ -26,8 +27,9 @@ class HitChanceCache {
     double Get(int rank, int levelDiff, double defence) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(defence);
         const int cell = rank * LevelDiffCount + levelDiff + 1; // 0 marks a free slot
-        std::uint64_t index =
+        const std::uint64_t home =
             ((bits ^ static_cast<std::uint64_t>(cell)) * 0x9E3779B97F4A7C15ull) >> (64 - SizeBits);
+        std::uint64_t index = home;
         for (int probe = 0; probe < MaxProbes; ++probe, index = (index + 1) & (Size - 1)) {
             Slot& slot = slots_[index];
             if (cells_[index] == cell && slot.Bits == bits) return slot.Chance;
@@ -37,7 +39,11 @@ class HitChanceCache {
                 return slot.Chance;
             }
         }
-        return Adjusted(EnemyBaseHitChance(ws_, c_, rank, levelDiff, defence)); // crowded: not remembered
+        // Crowded: a cache kept over many computations starts afresh.
+        cells_.fill(0);
+        cells_[home] = static_cast<std::uint8_t>(cell);
+        slots_[home] = {bits, Adjusted(EnemyBaseHitChance(ws_, c_, rank, levelDiff, defence))};
+        return slots_[home].Chance;
     }
 
   private:
@@ -122,10 +128,78 @@ inline constexpr int DefenceStateCount = 12;
 using TypeFactors = std::array<double, DamageTypeCount>;
 using RankFactors = std::array<TypeFactors, RankCount>; // by enemy rank 0..3
 
+// The hit factors of one result's defences, for every state, level
+// difference and rank, as far as they were asked for.
+class FactorMemo {
+  public:
+    // Whether the factors remembered are those of the result's defences.
+    bool Holds(const ArchetypeResult& result) const {
+        return defences_ && memo::SameDefences(*defences_, result);
+    }
+    // Forgets the factors unless they are those of the result's defences.
+    void Use(const ArchetypeResult& result) {
+        if (Holds(result)) return;
+        defences_ = result;
+        known_.fill(false);
+    }
+
+    const TypeFactors* Known(int state, int levelDiff, int rank) const {
+        const int i = Index(state, levelDiff, rank);
+        return known_[i] ? &factors_[i] : nullptr;
+    }
+    void Remember(int state, int levelDiff, const RankFactors& factors) {
+        for (int rank = 0; rank < RankCount; ++rank) {
+            const int i = Index(state, levelDiff, rank);
+            known_[i] = true;
+            factors_[i] = factors[rank];
+        }
+    }
+
+  private:
+    static int Index(int state, int levelDiff, int rank) {
+        return (state * LevelDiffCount + levelDiff) * RankCount + rank;
+    }
+    static constexpr int Cells = DefenceStateCount * LevelDiffCount * RankCount;
+
+    // The result whose defences the factors belong to (only those fields count).
+    std::optional<ArchetypeResult> defences_;
+    std::array<bool, Cells> known_{};
+    std::array<TypeFactors, Cells> factors_; // read only where known_
+};
+
+// Hit chances and hit factors kept from one computation to the next, for a
+// caller that changes nothing but builds in between (a search trying build
+// after build): the comparison's settings, its accuracy table and the damage
+// ratios must stay as they are while it is in use. A pass of a cycled group
+// looks first at the factors the pass of the same group size left last time.
+class KeptHitFactors {
+  public:
+    KeptHitFactors(const Workspace& ws, int c) : Comparison(c), Chances(ws, c) {}
+
+    // The factors of the entry's passes of group size g were last kept in.
+    FactorMemo& Of(int entry, int g) {
+        std::unique_ptr<FactorMemo>& kept = memos_[static_cast<std::size_t>(entry * 7 + g) % MemoCount];
+        if (!kept) kept = std::make_unique<FactorMemo>();
+        return *kept;
+    }
+
+    const int Comparison;
+    HitChanceCache Chances;
+
+  private:
+    // More entries and group sizes share the places (each is checked before use).
+    static constexpr int MemoCount = 32;
+    std::array<std::unique_ptr<FactorMemo>, MemoCount> memos_;
+};
+
 // Lives for the passes of one entry's computation.
 class SurvivalMemo {
   public:
-    SurvivalMemo(const Workspace& ws, int c) : Chances(ws, c) {}
+    SurvivalMemo(const Workspace& ws, int c) : own_(std::in_place, ws, c), Chances(*own_) {}
+    // With hit chances and factors kept over computations of the entry.
+    SurvivalMemo(KeptHitFactors& kept, int entry) : Chances(kept.Chances), kept_(&kept), entry_(entry) {}
+    SurvivalMemo(const SurvivalMemo&) = delete;
+    SurvivalMemo& operator=(const SurvivalMemo&) = delete;
 
     // Whether this pass has the very figures of the last pass evaluated here,
     // whose breakdown cells are then this pass's results already. Remembers
@@ -143,42 +217,37 @@ class SurvivalMemo {
     }
 
     // Keeps the remembered hit factors only while the result's defences are
-    // those they were worked out for; call before a pass is evaluated.
-    void Use(const ArchetypeResult& result) {
-        if (defences_ && memo::SameDefences(*defences_, result)) return;
-        defences_ = result;
-        known_.fill(false);
+    // those they were worked out for; call before a pass of group size g is
+    // evaluated.
+    void Use(const ArchetypeResult& result, int g) {
+        if (kept_ && (!factors_ || !factors_->Holds(result))) factors_ = &kept_->Of(entry_, g);
+        factors_->Use(result);
     }
 
     // The hit factors of state 0..11 (in the order of evaluation) for every
     // type, or nullptr when they are not known yet.
     const TypeFactors* Known(int state, int levelDiff, int rank) const {
-        const int i = Index(state, levelDiff, rank);
-        return known_[i] ? &factors_[i] : nullptr;
+        return factors_->Known(state, levelDiff, rank);
     }
     void Remember(int state, int levelDiff, const RankFactors& factors) {
-        for (int rank = 0; rank < RankCount; ++rank) {
-            const int i = Index(state, levelDiff, rank);
-            known_[i] = true;
-            factors_[i] = factors[rank];
-        }
+        factors_->Remember(state, levelDiff, factors);
     }
-
-    HitChanceCache Chances;
 
   private:
-    static int Index(int state, int levelDiff, int rank) {
-        return (state * LevelDiffCount + levelDiff) * RankCount + rank;
-    }
-    static constexpr int Cells = DefenceStateCount * LevelDiffCount * RankCount;
+    std::optional<HitChanceCache> own_;
 
-    // The results whose figures are remembered (only some of their fields count).
-    std::optional<ArchetypeResult> defences_;
+  public:
+    HitChanceCache& Chances;
+
+  private:
+    KeptHitFactors* kept_ = nullptr;
+    int entry_ = 0;
+    FactorMemo ownFactors_;
+    FactorMemo* factors_ = kept_ ? nullptr : &ownFactors_;
+    // The pass whose figures are remembered (only some of its fields count).
     std::optional<ArchetypeResult> pass_;
     int passGroupSize_ = 0;
     bool passArmour_ = false;
-    std::array<bool, Cells> known_{};
-    std::array<TypeFactors, Cells> factors_; // read only where known_
 };
 
 } // namespace vt

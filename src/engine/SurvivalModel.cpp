@@ -314,7 +314,7 @@ void EvaluatePass(Engine& engine, int c, const PassState& pass, int entry, Survi
         for (int L = 0; L < LevelDiffCount; ++L) ShowRates(R, L);
         return;
     }
-    memo.Use(R);
+    memo.Use(R, pass.GroupSize);
     for (int L = 0; L < LevelDiffCount; ++L) {
         const StateWeights weights = WeightsOf(R, L);
         UnfearedRates unfeared;

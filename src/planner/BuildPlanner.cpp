@@ -71,11 +71,11 @@ Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const Plan
     plan.AverageBefore = before.Average;
     // Cut short, the plan must come back at once: its steps in the first order
     // the rules accept instead of the best first.
-    if (best) plan.Steps = StepsTowards(trial, best->Build.Build, control, !limits.Reached());
+    if (best) plan.Steps = StepsTowards(trial, best->Build.Build, limits);
     plan.After = plan.Steps.empty() ? plan.Before : plan.Steps.back().After;
     plan.AverageAfter = plan.Steps.empty() ? plan.AverageBefore : plan.Steps.back().AverageAfter;
     plan.RestartsDone = control.RestartsDone.load();
-    plan.Complete = plan.RestartsDone == question.Restarts;
+    plan.Complete = plan.RestartsDone == question.Restarts && !limits.Reached();
     plan.Evaluations = control.Evaluations.load();
     plan.Seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return plan;

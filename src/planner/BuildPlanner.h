@@ -49,8 +49,9 @@ struct Plan {
     double AverageBefore = 0, AverageAfter = 0; // the entry's average
     long long Evaluations = 0;                  // builds scored
     double Seconds = 0;
-    int RestartsDone = 0;  // searches that ran to their end
-    bool Complete = false; // every search ran to its end: neither Cancel nor the time limit cut it short
+    int RestartsDone = 0; // searches that ran to their end
+    bool Complete =
+        false; // neither Cancel nor the time limit cut a search or the ordering of the steps short
 };
 
 // Shared with the thread that watches a search: Cancel stops it, the rest shows

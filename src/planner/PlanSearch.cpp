@@ -76,7 +76,8 @@ class Searcher {
     void Greedy(const DamageRatioSettings& ratios) {
         AdviceQuestion advice{q_.Comparison, q_.Entry, q_.Tray, q_.Goal, q_.ShareSupport, 0};
         while (!limits_.Reached()) {
-            const AdviceRanking ranking = RankChanges(trial_.Model(), ratios, advice);
+            const AdviceRanking ranking =
+                RankChanges(trial_.Model(), ratios, advice, [this] { return limits_.Reached(); });
             Count(static_cast<long long>(ranking.Changes.size()));
             bool kept = false;
             for (const Advice& a : ranking.Changes) {

@@ -80,8 +80,8 @@ std::size_t DifferenceCount(const PlanTrial& trial, const EntryBuildTable& targe
 
 } // namespace
 
-std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& target, PlanControl& control,
-                                   bool bestFirst) {
+std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& target,
+                                   const SearchLimits& limits) {
     std::vector<PlanStep> steps;
     double figure = trial.Score().Goal;
     for (;;) {
@@ -90,22 +90,24 @@ std::vector<PlanStep> StepsTowards(PlanTrial& trial, const EntryBuildTable& targ
         if (count == 0) break;
         const PlanTrial::State here = trial.Save();
         std::optional<BuildChange> best;
-        double bestFigure = -HUGE_VAL;
+        BuildScore after{-HUGE_VAL, -HUGE_VAL};
+        bool applied = false; // the trial holds the best change already
         for (const BuildChange& change : changes) {
+            const bool hurry = limits.Reached();
+            if (hurry && best) break;
             if (trial.Apply(change) && DifferenceCount(trial, target) < count) {
-                const double after = trial.Score().Goal;
-                control.Evaluations.fetch_add(1, std::memory_order_relaxed);
-                if (std::isfinite(after) && after > bestFigure) {
-                    bestFigure = after;
+                const BuildScore score = trial.Score();
+                limits.Control->Evaluations.fetch_add(1, std::memory_order_relaxed);
+                if (std::isfinite(score.Goal) && score.Goal > after.Goal) {
+                    after = score;
                     best = change;
+                    if ((applied = hurry)) break;
                 }
             }
             trial.Restore(here);
-            if (best && !bestFirst) break;
         }
         if (!best) break;
-        trial.Apply(*best);
-        const BuildScore after = trial.Score();
+        if (!applied) trial.Apply(*best);
         PlanStep step;
         step.Change = *best;
         step.PowerIndex = PowerAt(trial.Build()[best->Column][best->Position]);

@@ -37,6 +37,9 @@ PlanTrial::PlanTrial(const Workspace& ws, const DamageRatioSettings& ratios, con
     held.Selection = question.Tray;
     tray_.Restore(held);
     engine_ = MakeEngine(*ws_, ratios);
+    // A trial changes nothing but the entry's build.
+    kept_ = std::make_unique<KeptHitFactors>(*ws_, c);
+    engine_->Kept = kept_.get();
     engine_->ShareSupport = question.ShareSupport;
     ComputeSupportEntries(*engine_, c);
     if (at > MainArchetypeCount) reach_ = SupportReach(*engine_, c, at);

@@ -10,6 +10,7 @@
 #include "editor/SlotBudget.h"
 #include "engine/Engine.h"
 #include "engine/RecalcQueue.h"
+#include "engine/SurvivalMemo.h"
 #include "planner/BuildPlanner.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ class PlanTrial {
     RecalcQueue queue_;
     SelectionTray tray_;
     BuildEditor editor_;
+    std::unique_ptr<KeptHitFactors> kept_;
     std::unique_ptr<Engine> engine_;
     std::vector<int> reach_;   // the main entries a support entry is scored over
     std::vector<int> indices_; // the distinct powers of the entry's positions

@@ -27,7 +27,7 @@ class SurvivalModelTest : public EngineFixture {
     ArchetypeResult& R() { return engine->Results[1][C][entry]; }
     BreakdownEntry& Cell(int L = 0, int rank = 0) { return engine->Breakdown[1][C][entry][L][rank]; }
     void Evaluate(int L = 0, int rank = 0) {
-        memo.Use(R());
+        memo.Use(R(), pass.GroupSize);
         EvaluateRankLevel(*engine, C, pass, entry, L, rank, memo);
     }
 

@@ -7,6 +7,8 @@
 #include "PlanReplay.h"
 
 #include "model/EnhancePowers.h"
+#include "planner/PlanSteps.h"
+#include "planner/PlanTrial.h"
 
 #include "support/SmallPowerData.h"
 
@@ -221,11 +223,39 @@ TEST_F(BuildPlannerTest, CancelAndTheTimeLimitStopTheSearchSoonWithItsBestSoFar)
     EXPECT_FALSE(cancelled.Complete);
     EXPECT_GT(cancelled.After, cancelled.Before);
     EXPECT_TRUE(Replay(*ws, ratios, q, cancelled).Legal);
-    // What each worker had in flight (a build, or one "What next?" ranking of
-    // this small build: well under a hundred changes), then each step's
-    // candidates at most once.
+    // What each worker had in flight (a build, or the changes of one "What
+    // next?" ranking tried before the stop: well under a hundred on this small
+    // build), then one build for each step.
     const long long steps = static_cast<long long>(cancelled.Steps.size());
-    EXPECT_LE(cancelled.Evaluations - scoredBefore, 100 * q.Threads + steps * (steps + 1));
+    EXPECT_LE(cancelled.Evaluations - scoredBefore, 100 * q.Threads + steps);
+}
+
+// After a stop the steps towards the best build are ordered as the rules
+// accept them, one build scored for each; otherwise the best comes first.
+TEST_F(BuildPlannerTest, AfterAStopEachStepScoresOneBuild) {
+    PlanQuestion q = Question(dtSmash, false);
+    const Plan plan = MakeIt(q);
+    ASSERT_GE(plan.Steps.size(), 3u);
+    PlanTrial planned(*ws, ratios, q);
+    for (const PlanStep& step : plan.Steps) ASSERT_TRUE(planned.Apply(step.Change));
+
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        PlanControl control;
+        control.Cancel = stopped;
+        const SearchLimits limits{std::chrono::steady_clock::now() + std::chrono::hours(1), &control};
+        PlanTrial trial(*ws, ratios, q);
+        const std::vector<PlanStep> steps = StepsTowards(trial, planned.Build(), limits);
+        EXPECT_EQ(trial.Build(), planned.Build());
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().After, plan.After);
+        const auto scored = static_cast<long long>(steps.size());
+        if (stopped) {
+            EXPECT_EQ(control.Evaluations.load(), scored);
+        } else {
+            EXPECT_GT(control.Evaluations.load(), scored);
+        }
+    }
 }
 
 } // namespace

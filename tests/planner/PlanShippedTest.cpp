@@ -8,6 +8,7 @@
 #include "editor/SilentEditorView.h"
 #include "persistence/Preferences.h"
 #include "persistence/Startup.h"
+#include "planner/PlanTrial.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,48 @@ TEST_F(PlanShippedTest, TheSameSeedAndRestartsGiveTheSamePlanOnOneThreadOrMany) 
     ASSERT_EQ(single.Steps.size(), threaded.Steps.size());
     for (std::size_t i = 0; i < single.Steps.size(); ++i)
         EXPECT_EQ(single.Steps[i].Change, threaded.Steps[i].Change) << i;
+}
+
+// A trial keeps hit chances and factors from one build to the next; each
+// build it scores must still give exactly what a fresh engine gives for it.
+TEST_F(PlanShippedTest, TrialScoresAreThoseOfAFreshComputationOfTheSameBuild) {
+    // Invulnerability Tanker (defence that grows with the enemies around), Dark
+    // Armor Scrapper (a fear aura), Defender (a support entry).
+    for (const int entry : {5, 8, 27}) {
+        for (const AdviceGoal& goal : {AdviceGoal{}, AdviceGoal{dtLethal, 2, 2}}) {
+            SCOPED_TRACE(testing::Message() << "entry " << entry << " " << GoalText(goal));
+            PlanQuestion q = Question(entry);
+            q.Goal = goal;
+            PlanTrial trial(*ws, prefs.Ratios, q);
+            const PlanTrial::State start = trial.Save();
+            std::mt19937 rng(static_cast<unsigned>(entry));
+            int scored = 0;
+            for (int i = 0; i < 400 && scored < 60; ++i) {
+                const int g = 1 + static_cast<int>(rng() % ColumnCount);
+                const int n = 1 + static_cast<int>(rng() % PositionCount);
+                if (!trial.Available().Power[g][n]) continue;
+                const BuildSlotRecord& power = trial.Build()[g][n];
+                const int k = 1 + static_cast<int>(rng() % EnhSlotCount);
+                BuildChange change{
+                    power.Slots[k].Class == ecNone ? ChangeKind::FillSlot : ChangeKind::ReplaceSlot, g, n, k,
+                    EnhSlotRecord{1 + static_cast<int>(rng() % EnhClassCount), egSO, 0, 0, 0}};
+                if (rng() % 5 == 0)
+                    change = BuildChange{power.Active ? ChangeKind::PowerOff : ChangeKind::PowerOn, g, n};
+                if (!trial.Apply(change)) {
+                    trial.Restore(start);
+                    continue;
+                }
+                const BuildScore score = trial.Score();
+                ASSERT_EQ(score.Goal, Figure(trial.Model(), prefs.Ratios, q, goal)) << "build " << scored;
+                ASSERT_EQ(score.Average, Figure(trial.Model(), prefs.Ratios, q, AdviceGoal{}))
+                    << "build " << scored;
+                ++scored;
+                // Some changes are kept, so the builds drift away from the start.
+                if (rng() % 3 == 0) trial.Restore(start);
+            }
+            EXPECT_EQ(scored, 60);
+        }
+    }
 }
 
 } // namespace
