@@ -1,6 +1,7 @@
 #include "advisor/AdviceTexts.h"
 
 #include "common/NumberText.h"
+#include "editor/BuildPictures.h"
 #include "editor/GridBoard.h"
 #include "model/Rounding.h"
 #include "model/Tables.h"
@@ -52,6 +53,16 @@ std::string SideEffectText(const std::vector<SideEffect>& effects) {
     const std::string on = Switched(effects, true);
     const std::string off = Switched(effects, false);
     return on.empty() || off.empty() ? on + off : on + ", " + off;
+}
+
+std::string EnhancementCaption(const Workspace& ws, int c, const EnhSlotRecord& enhancement) {
+    const std::string piece = SlotTooltip(ws, c, enhancement);
+    if (!piece.empty()) return piece;
+    std::string text =
+        std::string(EnhClassNames[enhancement.Class]) + ' ' + std::string(GradeShortNames[enhancement.Grade]);
+    if (enhancement.Level != 0)
+        text += (enhancement.Level > 0 ? " +" : " ") + std::to_string(enhancement.Level);
+    return text;
 }
 
 } // namespace vt

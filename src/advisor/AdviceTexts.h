@@ -21,6 +21,9 @@ std::string NothingRaisesText(const AdviceGoal& goal);
 // "switches off Temporary Invulnerability"; "switches on Black Dwarf, switches
 // off Gravity Shield, Penumbral Shield"; nothing without side effects.
 std::string SideEffectText(const std::vector<SideEffect>& effects);
+// An enhancement a change puts in: "Recharge SO", "Defense IO +2", or the
+// set piece's name for a piece of a set.
+std::string EnhancementCaption(const Workspace& ws, int c, const EnhSlotRecord& enhancement);
 // A figure with two decimals, signed when asked; "-" when it is not a number.
 std::string FigureText(double x, bool sign = false);
 

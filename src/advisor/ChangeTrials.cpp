@@ -5,6 +5,7 @@
 #include "editor/SelectionTray.h"
 #include "editor/SilentEditorView.h"
 #include "engine/RecalcQueue.h"
+#include "engine/SurvivalMemo.h"
 #include "model/BuildLayout.h"
 #include "model/BuildPositions.h"
 #include "model/Tables.h"
@@ -40,7 +41,10 @@ bool WithinSlotBudget(const SlotCounts& before, const SlotCounts& after) {
 struct ChangeTrials::Scratch {
     Scratch(Workspace& scratch, const DamageRatioSettings& ratios, int c)
         : ws(scratch), tray(scratch, view), editor(scratch, queue, view, tray),
-          engine(MakeEngine(scratch, ratios)), start(scratch, c) {}
+          engine(MakeEngine(scratch, ratios)), kept(scratch, c), start(scratch, c) {
+        // The trials change nothing but the entry's build.
+        engine->Kept = &kept;
+    }
 
     Workspace& ws;
     SilentEditorView view;
@@ -48,6 +52,7 @@ struct ChangeTrials::Scratch {
     SelectionTray tray;
     BuildEditor editor;
     std::unique_ptr<Engine> engine;
+    KeptHitFactors kept;
     Snapshot start;
     TrayState trayStart;
 };

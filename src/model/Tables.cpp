@@ -578,6 +578,7 @@ constexpr OneBased<std::string_view, EnhClassCount> EnhClassCodes{"",       "ACC
                                                                   "DEFBUF", "DAMRES", "FEAR", "TOHITDEBUFF"};
 constexpr OneBased<std::string_view, 5> GradeNames{
     "", "Training Origin", "Dual Origin", "Single Origin", "Hamidon/Titan/Sewer Origin", "Invention Origin"};
+constexpr OneBased<std::string_view, 5> GradeShortNames{"", "TO", "DO", "SO", "HO", "IO"};
 constexpr OneBased<std::string_view, OriginCount> OriginNames{"",        "Science", "Magic",
                                                               "Natural", "Mutant",  "Technology"};
 constexpr OneBased<std::string_view, ColumnCount> ColumnNames{"", "Primary", "Secondary", "Pool"};

@@ -40,6 +40,7 @@ extern const OneBased<std::string_view, EnhClassCount> EnhClassNames;
 extern const OneBased<std::string_view, EnhClassCount> EnhClassShortNames;
 extern const OneBased<std::string_view, EnhClassCount> EnhClassCodes; // "ACC" .. "TOHITDEBUFF"
 extern const OneBased<std::string_view, 5> GradeNames;                // by EnhGrade
+extern const OneBased<std::string_view, 5> GradeShortNames;           // "TO" .. "IO"
 extern const OneBased<std::string_view, OriginCount> OriginNames;
 extern const OneBased<std::string_view, ColumnCount> ColumnNames; // "Primary", "Secondary", "Pool"
 

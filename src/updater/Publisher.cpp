@@ -92,11 +92,16 @@ PublishResult PublishUpdate(const PublishRequest& request) {
     // One sequence, one description: never sign a number twice with a key.
     std::int64_t last = 0;
     if (!ReadLastSequence(request.KeyFile, last, error)) return Failure(error);
-    const std::int64_t sequence = request.Sequence.value_or(
-        std::max({last, PreviousDescriptionSequence(request.OutFolder), ReleaseSequence}) + 1);
+    const std::int64_t published = PreviousDescriptionSequence(request.OutFolder);
+    const std::int64_t sequence = request.Sequence.value_or(std::max({last, published, ReleaseSequence}) + 1);
     if (sequence <= last)
         return Failure("Sequence " + std::to_string(sequence) + " is not above " + std::to_string(last) +
                        ", the last one signed with " + request.KeyFile.string());
+    // Installations that took the description already there refuse anything
+    // at or below its number, whichever key file signed it.
+    if (sequence <= published)
+        return Failure("Sequence " + std::to_string(sequence) + " is not above " + std::to_string(published) +
+                       ", the one of the description in " + request.OutFolder.string());
 
     std::error_code ec;
     std::filesystem::create_directories(request.OutFolder, ec);

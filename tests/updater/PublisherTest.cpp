@@ -282,5 +282,30 @@ TEST_F(PublisherTest, NeverSignsASequenceTwiceWithOneKey) {
     EXPECT_EQ(sequence("site"), 40);
 }
 
+TEST_F(PublisherTest, NeverLowersTheSequenceOfTheDescriptionInItsFolder) {
+    // Two key files, each with its own memory of what it signed: installations
+    // that took the folder's description refuse any number at or below it.
+    std::string publicKey;
+    std::string error;
+    ASSERT_TRUE(CreatePublisherKeyFile(root_ / "k", publicKey, error));
+    std::filesystem::copy_file(root_ / "k", root_ / "copy");
+    const auto publish = [&](const std::string& key, std::optional<std::int64_t> number) {
+        return PublishUpdate({"4.4.0", root_ / key, root_ / "site", {Input("a", key)}, number});
+    };
+    ASSERT_TRUE(publish("k", 3).Ok);
+    const std::string published = Read(root_ / "site" / "updater.cohini");
+    for (const std::int64_t number : {2, 3}) {
+        const auto refused = publish("copy", number);
+        EXPECT_FALSE(refused.Ok) << number;
+        EXPECT_NE(refused.Error.find("not above 3"), std::string::npos) << refused.Error;
+    }
+    EXPECT_EQ(Read(root_ / "site" / "updater.cohini"), published);
+    ASSERT_TRUE(publish("copy", 4).Ok);
+    const auto description = ReadUpdateDescription(Read(root_ / "site" / "updater.cohini"),
+                                                   Read(root_ / "site" / "updater.cohini.sig"), publicKey);
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->Sequence, 4);
+}
+
 } // namespace
 } // namespace vt

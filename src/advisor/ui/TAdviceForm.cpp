@@ -3,7 +3,6 @@
 #include "skin/QtText.h"
 
 #include "advisor/AdviceTexts.h"
-#include "editor/BuildPictures.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
@@ -44,23 +43,14 @@ enum Column {
 };
 // The columns that keep their width; the power and the change share the rest.
 constexpr std::array<int, ListColumnCount> FixedWidths{38, 0, 0, 62, 56, 66};
-// Short forms of the grades, as the tray's grade icons show them.
-constexpr std::array<std::string_view, 6> GradeCodes{"", "TO", "DO", "SO", "HO", "IO"};
 
 // "Switch on — switches off Fire Shield", or "Fill slot 3: Recharge SO" with the
 // set piece's name for a set.
 QString ChangeText(const Workspace& ws, int c, const Advice& advice) {
     const BuildChange& change = advice.Change;
     QString text = Q(ChangeKindText(change.Kind));
-    if (change.Slot != 0) {
-        text += QStringLiteral(" %1: ").arg(change.Slot);
-        const std::string piece = SlotTooltip(ws, c, change.Enhancement);
-        const EnhSlotRecord& e = change.Enhancement;
-        const QString level =
-            e.Level == 0 ? QString() : QStringLiteral(" %1%2").arg(e.Level > 0 ? "+" : "").arg(e.Level);
-        text += piece.empty() ? Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level
-                              : Q(piece);
-    }
+    if (change.Slot != 0)
+        text += QStringLiteral(" %1: ").arg(change.Slot) + Q(EnhancementCaption(ws, c, change.Enhancement));
     const std::string effects = SideEffectText(advice.SideEffects);
     if (!effects.empty()) text += QStringLiteral(" \u2014 ") + Q(effects);
     return text;

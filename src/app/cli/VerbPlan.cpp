@@ -41,9 +41,8 @@ struct PlanArgs {
 
 // A grade by its number 1..5 or its letters (TO, DO, SO, HO, IO).
 int GradeNamed(const std::string& name) {
-    static constexpr std::string_view Letters[] = {"TO", "DO", "SO", "HO", "IO"};
     for (int g = egTO; g <= egIO; ++g)
-        if (EqualsNoCase(name, Letters[g - 1]) || name == std::to_string(g)) return g;
+        if (EqualsNoCase(name, GradeShortNames[g]) || name == std::to_string(g)) return g;
     return egNone;
 }
 
@@ -177,7 +176,8 @@ const VerbRegistrar planVerb([](CLI::App& app, CliContext& context) {
     verb->add_option("--sets", args->Sets,
                      "Invention set pieces: none, tray (the set remembered for each class) or any");
     verb->add_flag("--keep-powers", args->KeepPowers, "Switch no power on or off");
-    verb->add_option("--threads", args->Threads, "Worker threads (default: one per core, at most one per two restarts)")
+    verb->add_option("--threads", args->Threads,
+                     "Worker threads (default: one per core, at most one per two restarts)")
         ->check(CLI::Range(0, 256));
     verb->add_option("--seconds", args->Seconds, "Time limit in seconds")->check(CLI::Range(0.0, 3600.0));
     verb->add_option("--restarts", args->Restarts,

@@ -30,9 +30,9 @@ const VerbRegistrar publishVerb([](CLI::App& app, CliContext& context) {
     verb->add_option("--key", args->Key, "Secret key file made by keygen")->required();
     verb->add_option("--out", args->Out, "Folder to write the web site's files into")->required();
     verb->add_option("--sequence", args->Sequence,
-                     "Sequence number of this update, above the last one signed with the key (default: one "
-                     "more than the highest of that, the description in --out and this release's own); "
-                     "installations refuse a lower one than they have");
+                     "Sequence number of this update, above the last one signed with the key and the "
+                     "description in --out (default: one more than the highest of those and this release's "
+                     "own); installations refuse a lower one than they have");
     verb->add_option("FILE", args->Files, "Files to install into the program folder")->required();
     verb->callback([args, &context] {
         PublishRequest request{args->Version, args->Key, args->Out, {}, args->Sequence};

@@ -3,7 +3,6 @@
 #include "skin/QtText.h"
 
 #include "advisor/AdviceTexts.h"
-#include "editor/BuildPictures.h"
 #include "editor/GridBoard.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
@@ -21,7 +20,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vt {
 
@@ -31,14 +29,6 @@ const QPoint FirstShowOffset(600, 160);
 constexpr int ClientWidth = 560;
 constexpr int ClientHeight = 460;
 constexpr int TickMs = 50;
-// Short forms of the grades, as the tray's grade icons show them.
-constexpr std::array<std::string_view, 6> GradeCodes{"", "TO", "DO", "SO", "HO", "IO"};
-
-QString Number(double x, const char* format) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, x);
-    return QString::fromLatin1(buffer);
-}
 
 double Now() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000;
@@ -52,11 +42,7 @@ QString StepText(const Workspace& ws, int c, const PlanStep& step) {
     text += QStringLiteral(" %1").arg(change.Slot);
     const EnhSlotRecord& e = change.Enhancement;
     if (e.Class == ecNone) return text;
-    text += QStringLiteral(": ");
-    const std::string piece = SlotTooltip(ws, c, e);
-    if (!piece.empty()) return text + Q(piece);
-    const QString level = e.Level == 0 ? QString() : Number(e.Level, " %+d");
-    return text + Q(EnhClassNames[e.Class]) + QLatin1Char(' ') + Q(GradeCodes[e.Grade]) + level;
+    return text + QStringLiteral(": ") + Q(EnhancementCaption(ws, c, e));
 }
 
 } // namespace
@@ -224,7 +210,7 @@ void TPlanForm::Tick() {
     const double byWork =
         static_cast<double>(control_->RestartsDone.load()) / std::max(1, question_.Restarts);
     progress_->setValue(static_cast<int>(1000 * std::clamp(std::max(byTime, byWork), 0.0, 1.0)));
-    best_->SetCaption(QStringLiteral("Best so far: ") + Number(control_->Best.load(), "%.2f") +
+    best_->SetCaption(QStringLiteral("Best so far: ") + Q(FigureText(control_->Best.load())) +
                       QStringLiteral(" dps, ") + QString::number(control_->Evaluations.load()) +
                       QStringLiteral(" builds"));
 }
@@ -248,12 +234,12 @@ void TPlanForm::Show() {
     const int c = question_.Comparison;
     const QString goal = Q(GoalText(question_.Goal));
     QString text = Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral(": ") + goal + QLatin1Char(' ') +
-                   Number(plan_.Before, "%.2f") + QStringLiteral(" \u2192 ") + Number(plan_.After, "%.2f") +
-                   QStringLiteral(" dps (") + Number(plan_.After - plan_.Before, "%+.2f") +
+                   Q(FigureText(plan_.Before)) + QStringLiteral(" \u2192 ") + Q(FigureText(plan_.After)) +
+                   QStringLiteral(" dps (") + Q(FigureText(plan_.After - plan_.Before, true)) +
                    QStringLiteral(")");
     if (!IsAverageGoal(question_.Goal))
-        text += QStringLiteral(", average ") + Number(plan_.AverageBefore, "%.2f") +
-                QStringLiteral(" \u2192 ") + Number(plan_.AverageAfter, "%.2f");
+        text += QStringLiteral(", average ") + Q(FigureText(plan_.AverageBefore)) +
+                QStringLiteral(" \u2192 ") + Q(FigureText(plan_.AverageAfter));
     if (plan_.Steps.empty())
         text = Q(ArchetypeLongNames[question_.Entry]) + QStringLiteral(": no plan raises ") + goal;
     if (!plan_.Complete) text += QStringLiteral(" (cut short)");
@@ -268,8 +254,8 @@ void TPlanForm::Show() {
         const std::string effects = SideEffectText(step.SideEffects);
         item->setText(2, StepText(ws_, c, step) +
                              (effects.empty() ? QString() : QStringLiteral(" \u2014 ") + Q(effects)));
-        item->setText(3, Number(step.After - step.Before, "%+.2f"));
-        item->setText(4, Number(step.After, "%.2f"));
+        item->setText(3, Q(FigureText(step.After - step.Before, true)));
+        item->setText(4, Q(FigureText(step.After)));
         for (int column = 1; column <= 2; ++column) item->setToolTip(column, item->text(column));
         for (int column : {0, 3, 4}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -293,7 +279,7 @@ void TPlanForm::ApplyPlan() {
     apply_(plan);
     applyButton_->setEnabled(false);
     summary_->SetCaption(QStringLiteral("Plan applied: ") + QString::number(plan.Steps.size()) +
-                         QStringLiteral(" steps, ") + Number(plan.After, "%.2f") + QStringLiteral(" dps"));
+                         QStringLiteral(" steps, ") + Q(FigureText(plan.After)) + QStringLiteral(" dps"));
 }
 
 } // namespace vt
