@@ -1,8 +1,9 @@
 // The engine's published tables for one program run: results, breakdowns and
 // heal tables. It reads the model and the damage ratio settings it was made
 // with and writes only itself; the working memory of a computation belongs to
-// the computation (EntryWork). The tables live on the heap; the UI and the
-// CLI own one engine each.
+// the computation (EntryWork), save the hit factors a caller that tries build
+// after build keeps over computations (Kept). The tables live on the heap; the
+// UI and the CLI own one engine each.
 #pragma once
 
 #include "engine/EngineRecords.h"
