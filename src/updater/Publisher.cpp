@@ -10,6 +10,7 @@
 #include "updater/UpdateDescription.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <sys/stat.h>
 #include <system_error>
@@ -93,7 +94,10 @@ PublishResult PublishUpdate(const PublishRequest& request) {
     std::int64_t last = 0;
     if (!ReadLastSequence(request.KeyFile, last, error)) return Failure(error);
     const std::int64_t published = PreviousDescriptionSequence(request.OutFolder);
-    const std::int64_t sequence = request.Sequence.value_or(std::max({last, published, ReleaseSequence}) + 1);
+    const std::int64_t highest = std::max({last, published, ReleaseSequence});
+    if (!request.Sequence && highest == std::numeric_limits<std::int64_t>::max())
+        return Failure("No sequence is left above " + std::to_string(highest));
+    const std::int64_t sequence = request.Sequence.value_or(highest + 1);
     if (sequence <= last)
         return Failure("Sequence " + std::to_string(sequence) + " is not above " + std::to_string(last) +
                        ", the last one signed with " + request.KeyFile.string());

@@ -300,6 +300,13 @@ TEST_F(PublisherTest, NeverLowersTheSequenceOfTheDescriptionInItsFolder) {
         EXPECT_NE(refused.Error.find("not above 3"), std::string::npos) << refused.Error;
     }
     EXPECT_EQ(Read(root_ / "site" / "updater.cohini"), published);
+    // The highest number there is leaves none above it.
+    std::filesystem::create_directories(root_ / "full");
+    ASSERT_TRUE(WriteFileAtomically(root_ / "full" / "updater.cohini",
+                                    "[Header]\nVersion=1\nSequence=9223372036854775807\n"));
+    const auto full = PublishUpdate({"4.4.0", root_ / "copy", root_ / "full", {Input("a", "full")}, {}});
+    EXPECT_FALSE(full.Ok);
+    EXPECT_NE(full.Error.find("9223372036854775807"), std::string::npos) << full.Error;
     ASSERT_TRUE(publish("copy", 4).Ok);
     const auto description = ReadUpdateDescription(Read(root_ / "site" / "updater.cohini"),
                                                    Read(root_ / "site" / "updater.cohini.sig"), publicKey);
