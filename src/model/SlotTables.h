@@ -30,6 +30,10 @@ template <class T> class SlotTables {
     // Slot to becomes what slot from holds.
     void CopySlot(int to, int from) { Copy(Table(*this, from), to); }
 
+    // Slot c becomes what slot c of other holds. Other is only read, an unused
+    // slot of it left unused, so several threads may copy out of one table.
+    void CopySlotFrom(const SlotTables& other, int c) { Copy(Table(other, c), c); }
+
     // Makes slot c blank, keeping its block for what is written next.
     void Clear(int c) {
         if (const std::unique_ptr<T>& table = Table(*this, c))

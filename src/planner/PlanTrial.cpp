@@ -12,9 +12,10 @@ namespace {
 // read, and a copy per worker thread of all three would be several megabytes.
 std::unique_ptr<Workspace> ComparisonCopy(const Workspace& ws, int c) {
     auto copy = std::make_unique<Workspace>();
-    copy->Powers[c] = ws.Powers[c];
-    copy->HOSets[c] = ws.HOSets[c];
-    copy->IOSets[c] = ws.IOSets[c];
+    // Every worker copies at once: the shared workspace is read, never changed.
+    copy->Powers.CopySlotFrom(ws.Powers, c);
+    copy->HOSets.CopySlotFrom(ws.HOSets, c);
+    copy->IOSets.CopySlotFrom(ws.IOSets, c);
     copy->HealthTable[c] = ws.HealthTable[c];
     copy->MaxHealthTable[c] = ws.MaxHealthTable[c];
     copy->AccuracyTable[c] = ws.AccuracyTable[c];
