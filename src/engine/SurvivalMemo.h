@@ -178,7 +178,8 @@ class KeptHitFactors {
 
     // The factors of the entry's passes of group size g were last kept in.
     FactorMemo& Of(int entry, int g) {
-        std::unique_ptr<FactorMemo>& kept = memos_[static_cast<std::size_t>(entry * 7 + g) % MemoCount];
+        std::unique_ptr<FactorMemo>& kept =
+            memos_[(static_cast<std::size_t>(entry) * 7 + static_cast<std::size_t>(g)) % MemoCount];
         if (!kept) kept = std::make_unique<FactorMemo>();
         return *kept;
     }
