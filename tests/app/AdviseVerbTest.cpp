@@ -54,6 +54,44 @@ TEST_F(AdviseVerbTest, AChangeCarriesItsSideEffectsAndTheAverage) {
     EXPECT_NE(text.out.find("), average "), std::string::npos) << "the average beside a goal of one type";
 }
 
+// The window ranks with the user's damage ratios and shared support; a script
+// gives the same preferences file (or the flag) and gets the same figures.
+TEST_F(AdviseVerbTest, TakesTheRatiosAndSharedSupportOfAPreferencesFile) {
+    const auto prefs = folder / "System.cohini";
+    WriteText(prefs, "[Comparison]\nShared Support=1\n[Ratio Level]\n0=1\n");
+    const auto meanOfResults = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> args{"results", "--json"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(Defaults);
+        const CliRun run = RunCli(folder, args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json results = nlohmann::json::parse(run.out);
+        double sum = 0;
+        for (const nlohmann::json& e : results["comparisons"][0]["entries"])
+            if (e["entry"].get<int>() <= 26) sum += e["sustainable"][8].get<double>();
+        return sum / 26;
+    };
+    const struct {
+        std::vector<std::string> options;
+        int reach;
+    } cases[] = {
+        {{}, 13},
+        {{"--share-support"}, 26},
+        {{"--preferences", prefs.string()}, 26},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--entry", "27", "--top", "1", "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Advise(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json out = nlohmann::json::parse(run.out);
+        EXPECT_EQ(out["main_entries"], c.reach) << run.out;
+        if (c.reach == 26) {
+            EXPECT_NEAR(out["before"].get<double>(), meanOfResults(c.options), 1e-9);
+        }
+    }
+}
+
 TEST_F(AdviseVerbTest, RefusesQuestionsWithoutAnAnswer) {
     const struct {
         std::vector<std::string> args;

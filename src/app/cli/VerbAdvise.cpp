@@ -20,6 +20,8 @@ namespace {
 
 struct AdviseArgs {
     GoalOptions Goal;
+    std::string Preferences;
+    bool ShareSupport = false;
     int Top = 10;
     bool Json = false;
 };
@@ -84,9 +86,10 @@ int Run(const AdviseArgs& args, const CliContext& context) {
     q.Goal = *goal;
 
     StartupOptions startup;
+    startup.Preferences = args.Preferences;
     startup.ProgramFolder = args.Goal.ProgramFolder;
     startup.Files = {args.Goal.File};
-    const auto run = OpenStartup(startup, context, false);
+    const auto run = OpenStartup(startup, context, args.ShareSupport);
     if (!run) return 1;
     const Workspace& ws = *run->Model;
     if (ws.Comparisons[1].FileName.empty()) return 2; // the reason is on stderr already
@@ -113,6 +116,9 @@ const VerbRegistrar adviseVerb([](CLI::App& app, CliContext& context) {
         app.add_subcommand("advise", "Rank the single build changes that raise an entry's sustainable "
                                      "damage most");
     AddGoalOptions(*verb, args->Goal);
+    verb->add_option("--preferences", args->Preferences,
+                     "Take the damage ratios and shared support from this file, as the window does");
+    verb->add_flag("--share-support", args->ShareSupport, "Every entry takes every support entry's buffs");
     verb->add_option("--top", args->Top, "How many changes to print (0: all)")->check(CLI::NonNegativeNumber);
     verb->add_flag("--json", args->Json, "Print JSON");
     verb->callback([args, &context] { context.ExitCode = Run(*args, context); });
