@@ -54,8 +54,9 @@ TEST_F(AdviseVerbTest, AChangeCarriesItsSideEffectsAndTheAverage) {
     EXPECT_NE(text.out.find("), average "), std::string::npos) << "the average beside a goal of one type";
 }
 
-// The window ranks with the user's damage ratios and shared support; a script
-// gives the same preferences file (or the flag) and gets the same figures.
+// The window ranks and plans with the user's damage ratios and shared support;
+// a script gives the same preferences file (or the flag) and gets the same
+// figures from advise and plan alike.
 TEST_F(AdviseVerbTest, TakesTheRatiosAndSharedSupportOfAPreferencesFile) {
     const auto prefs = folder / "System.cohini";
     WriteText(prefs, "[Comparison]\nShared Support=1\n[Ratio Level]\n0=1\n");
@@ -89,6 +90,14 @@ TEST_F(AdviseVerbTest, TakesTheRatiosAndSharedSupportOfAPreferencesFile) {
         if (c.reach == 26) {
             EXPECT_NEAR(out["before"].get<double>(), meanOfResults(c.options), 1e-9);
         }
+        // plan reads the same options: its starting figure is advise's.
+        std::vector<std::string> planArgs{"plan", "--entry",   "27",  "--restarts",
+                                          "1",    "--seconds", "0.2", "--json"};
+        planArgs.insert(planArgs.end(), c.options.begin(), c.options.end());
+        planArgs.push_back(Defaults);
+        const CliRun plan = RunCli(folder, planArgs);
+        ASSERT_EQ(plan.exitCode, 0) << plan.err;
+        EXPECT_EQ(nlohmann::json::parse(plan.out)["before"], out["before"]) << plan.out;
     }
 }
 

@@ -31,6 +31,9 @@ std::optional<int> RankNamed(std::string_view name) {
 void AddGoalOptions(CLI::App& verb, GoalOptions& options) {
     verb.add_option("--program-folder", options.ProgramFolder,
                     "Where bare power file names are looked up (default: beside the program)");
+    verb.add_option("--preferences", options.Preferences,
+                    "Take the damage ratios and shared support from this file, as the window does");
+    verb.add_flag("--share-support", options.ShareSupport, "Every entry takes every support entry's buffs");
     verb.add_option("--entry", options.Entry,
                     "Archetype entry 1..29 (default: the one the file was saved on)");
     verb.add_option("--type", options.Type,
@@ -38,6 +41,30 @@ void AddGoalOptions(CLI::App& verb, GoalOptions& options) {
     verb.add_option("--rank", options.Rank, "Minion, Lt, Boss or AV (with --level)");
     verb.add_option("--level", options.Level, "Enemy level above the player, 0..4")->check(CLI::Range(0, 4));
     verb.add_option("FILE", options.File, "FILE.cohset")->required();
+}
+
+std::optional<GoalRun> OpenGoalFile(const GoalOptions& options, const CliContext& context, int& status) {
+    StartupOptions startup;
+    startup.Preferences = options.Preferences;
+    startup.ProgramFolder = options.ProgramFolder;
+    startup.Files = {options.File};
+    GoalRun goal;
+    goal.ProgramFolder = ProgramFolderOf(startup, context);
+    goal.Run = OpenStartup(startup, context, options.ShareSupport);
+    if (!goal.Run) {
+        status = 1;
+        return std::nullopt;
+    }
+    const ComparisonRecord& comparison = goal.Run->Model->Comparisons[1];
+    status = 2;
+    if (comparison.FileName.empty()) return std::nullopt; // the reason is on stderr already
+    goal.Entry = options.Entry != 0 ? options.Entry : comparison.AT;
+    if (goal.Entry < 1 || goal.Entry > ArchetypeCount) {
+        std::cerr << "No archetype entry " << goal.Entry << " (1.." << ArchetypeCount << ")\n";
+        return std::nullopt;
+    }
+    status = 0;
+    return goal;
 }
 
 std::optional<AdviceGoal> GoalNamed(const GoalOptions& options) {

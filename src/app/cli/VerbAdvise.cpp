@@ -20,8 +20,6 @@ namespace {
 
 struct AdviseArgs {
     GoalOptions Goal;
-    std::string Preferences;
-    bool ShareSupport = false;
     int Top = 10;
     bool Json = false;
 };
@@ -85,23 +83,16 @@ int Run(const AdviseArgs& args, const CliContext& context) {
     if (!goal) return 2;
     q.Goal = *goal;
 
-    StartupOptions startup;
-    startup.Preferences = args.Preferences;
-    startup.ProgramFolder = args.Goal.ProgramFolder;
-    startup.Files = {args.Goal.File};
-    const auto run = OpenStartup(startup, context, args.ShareSupport);
-    if (!run) return 1;
-    const Workspace& ws = *run->Model;
-    if (ws.Comparisons[1].FileName.empty()) return 2; // the reason is on stderr already
+    int status = 0;
+    const auto opened = OpenGoalFile(args.Goal, context, status);
+    if (!opened) return status;
+    const StartupRun& run = *opened->Run;
+    const Workspace& ws = *run.Model;
     q.Comparison = 1;
-    q.Entry = args.Goal.Entry != 0 ? args.Goal.Entry : ws.Comparisons[1].AT;
+    q.Entry = opened->Entry;
     q.Top = args.Top;
-    q.ShareSupport = run->Prefs.SharedSupport;
-    if (q.Entry < 1 || q.Entry > ArchetypeCount) {
-        std::cerr << "No archetype entry " << q.Entry << " (1.." << ArchetypeCount << ")\n";
-        return 2;
-    }
-    const AdviceRanking ranking = RankChanges(ws, run->Prefs.Ratios, q);
+    q.ShareSupport = run.Prefs.SharedSupport;
+    const AdviceRanking ranking = RankChanges(ws, run.Prefs.Ratios, q);
     if (args.Json) {
         PrintJson(ranking, q);
     } else {
@@ -116,9 +107,6 @@ const VerbRegistrar adviseVerb([](CLI::App& app, CliContext& context) {
         app.add_subcommand("advise", "Rank the single build changes that raise an entry's sustainable "
                                      "damage most");
     AddGoalOptions(*verb, args->Goal);
-    verb->add_option("--preferences", args->Preferences,
-                     "Take the damage ratios and shared support from this file, as the window does");
-    verb->add_flag("--share-support", args->ShareSupport, "Every entry takes every support entry's buffs");
     verb->add_option("--top", args->Top, "How many changes to print (0: all)")->check(CLI::NonNegativeNumber);
     verb->add_flag("--json", args->Json, "Print JSON");
     verb->callback([args, &context] { context.ExitCode = Run(*args, context); });

@@ -142,28 +142,22 @@ int Run(const PlanArgs& args, const CliContext& context) {
     q.Restarts = args.Restarts;
     q.Seed = args.Seed;
 
-    StartupOptions startup;
-    startup.ProgramFolder = args.Goal.ProgramFolder;
-    startup.Files = {args.Goal.File};
-    const auto run = OpenStartup(startup, context, false);
-    if (!run) return 1;
-    Workspace& ws = *run->Model;
-    if (ws.Comparisons[1].FileName.empty()) return 2; // the reason is on stderr already
+    int status = 0;
+    const auto opened = OpenGoalFile(args.Goal, context, status);
+    if (!opened) return status;
+    StartupRun& run = *opened->Run;
+    Workspace& ws = *run.Model;
     q.Comparison = 1;
-    q.Entry = args.Goal.Entry != 0 ? args.Goal.Entry : ws.Comparisons[1].AT;
-    q.ShareSupport = run->Prefs.SharedSupport;
-    if (q.Entry < 1 || q.Entry > ArchetypeCount) {
-        std::cerr << "No archetype entry " << q.Entry << " (1.." << ArchetypeCount << ")\n";
-        return 2;
-    }
+    q.Entry = opened->Entry;
+    q.ShareSupport = run.Prefs.SharedSupport;
     PlanControl control;
-    const Plan plan = MakePlan(ws, run->Prefs.Ratios, q, control);
+    const Plan plan = MakePlan(ws, run.Prefs.Ratios, q, control);
     if (args.Json) {
         PrintJson(plan, q);
     } else {
         PrintTable(plan, q);
     }
-    if (!args.Out.empty() && !WritePlan(ws, q, plan, args.Out, ProgramFolderOf(startup, context))) return 2;
+    if (!args.Out.empty() && !WritePlan(ws, q, plan, args.Out, opened->ProgramFolder)) return 2;
     return 0;
 }
 
