@@ -28,7 +28,9 @@ std::string Switched(const std::vector<SideEffect>& effects, bool on) {
 std::string FigureText(double x, bool sign) {
     if (!std::isfinite(x)) return "-";
     const double shown = RoundTo2(x) + 0.0; // no "-0.00"
-    return (sign && shown >= 0 ? "+" : "") + FormatFixed(shown, 2);
+    std::string text = FormatFixed(shown, 2);
+    if (sign && shown >= 0) text.insert(text.begin(), '+');
+    return text;
 }
 
 std::string RankingSummary(const AdviceRanking& ranking, int entry, const AdviceGoal& goal) {
