@@ -3,6 +3,7 @@
 #include "editor/BuildEditor.h"
 #include "editor/SelectionTray.h"
 #include "model/Workspace.h"
+#include "planner/PlanClicks.h"
 #include "planner/PlanSearch.h"
 #include "planner/PlanSteps.h"
 #include "planner/PlanTrial.h"
@@ -82,7 +83,7 @@ Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const Plan
 }
 
 bool ApplyStep(BuildEditor& editor, SelectionTray& tray, const BuildChange& change) {
-    if (change.Slot != 0 && change.Enhancement.Class == ecNone) {
+    if (EmptiesSlot(change)) {
         editor.SlotRightClick(change.Column, change.Position, change.Slot, MouseButton::Right);
         return true;
     }
@@ -94,7 +95,7 @@ void ApplyPlan(BuildEditor& editor, SelectionTray& tray, const Plan& plan) {
 }
 
 std::string StepKindText(const BuildChange& change) {
-    if (change.Slot != 0 && change.Enhancement.Class == ecNone) return "Empty slot";
+    if (EmptiesSlot(change)) return "Empty slot";
     return ChangeKindText(change.Kind);
 }
 

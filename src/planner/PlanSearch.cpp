@@ -3,6 +3,7 @@
 #include "model/BuildPositions.h"
 #include "model/Tables.h"
 #include "model/Workspace.h"
+#include "planner/PlanClicks.h"
 #include "planner/PlanOptions.h"
 
 #include <algorithm>
@@ -41,25 +42,6 @@ std::vector<PlanPosition> Positions(const PlanTrial& trial, const PlanQuestion& 
             if (p.Switchable || !p.Options.empty()) positions.push_back(std::move(p));
         }
     return positions;
-}
-
-bool IsEmpty(const EnhSlotRecord& slot) {
-    return slot.Class == ecNone;
-}
-
-BuildChange Click(const BuildSlotRecord& position, int g, int n) {
-    return {position.Active ? ChangeKind::PowerOff : ChangeKind::PowerOn, g, n, 0, {}};
-}
-
-BuildChange Put(const EnhSlotRecord& slot, int g, int n, int k, const EnhSlotRecord& enhancement) {
-    return {IsEmpty(slot) ? ChangeKind::FillSlot : ChangeKind::ReplaceSlot, g, n, k, enhancement};
-}
-
-// The first empty slot of a power, or 0.
-int FirstEmpty(const BuildSlotRecord& position) {
-    for (int k = 1; k <= EnhSlotCount; ++k)
-        if (IsEmpty(position.Slots[k])) return k;
-    return 0;
 }
 
 class Searcher {
@@ -171,7 +153,7 @@ class Searcher {
         std::vector<std::vector<BuildChange>> moves;
         for (const PlanPosition& p : positions_) {
             const BuildSlotRecord& position = trial_.Build()[p.Column][p.Position];
-            if (p.Switchable) moves.push_back({Click(position, p.Column, p.Position)});
+            if (p.Switchable) moves.push_back({PowerChange(position, p.Column, p.Position)});
             if (p.Options.empty()) continue;
             for (int k = 1; k <= EnhSlotCount; ++k) {
                 const EnhSlotRecord& slot = position.Slots[k];
@@ -183,8 +165,9 @@ class Searcher {
                 if (seen) continue;
                 for (const EnhSlotRecord& enhancement : p.Options)
                     if (enhancement != slot)
-                        moves.push_back({Put(slot, p.Column, p.Position, k, enhancement)});
-                if (!IsEmpty(slot)) moves.push_back({Put(slot, p.Column, p.Position, k, EnhSlotRecord{})});
+                        moves.push_back({SlotChange(slot, p.Column, p.Position, k, enhancement)});
+                if (!IsEmpty(slot))
+                    moves.push_back({SlotChange(slot, p.Column, p.Position, k, EnhSlotRecord{})});
             }
         }
         return moves;
@@ -206,7 +189,8 @@ class Searcher {
             const BuildSlotRecord& position = trial_.Build()[p.Column][p.Position];
             for (int k = 1; k <= EnhSlotCount; ++k)
                 if (!IsEmpty(position.Slots[k]))
-                    removals.push_back({Put(position.Slots[k], p.Column, p.Position, k, EnhSlotRecord{}), 0});
+                    removals.push_back(
+                        {SlotChange(position.Slots[k], p.Column, p.Position, k, EnhSlotRecord{}), 0});
         }
         if (scored) {
             for (Removal& removal : removals) {
@@ -227,8 +211,8 @@ class Searcher {
                 const int k = FirstEmpty(position);
                 if (k == 0) continue;
                 for (const EnhSlotRecord& enhancement : p.Options)
-                    moves.push_back(
-                        {removal.Change, Put(position.Slots[k], p.Column, p.Position, k, enhancement)});
+                    moves.push_back({removal.Change,
+                                     SlotChange(position.Slots[k], p.Column, p.Position, k, enhancement)});
             }
         Append(moves, SetMoves());
         for (const PlanPosition& off : positions_)
@@ -236,7 +220,8 @@ class Searcher {
                 const BuildSlotRecord& a = trial_.Build()[off.Column][off.Position];
                 const BuildSlotRecord& b = trial_.Build()[on.Column][on.Position];
                 if (off.Switchable && on.Switchable && a.Active && !b.Active)
-                    moves.push_back({Click(a, off.Column, off.Position), Click(b, on.Column, on.Position)});
+                    moves.push_back(
+                        {PowerChange(a, off.Column, off.Position), PowerChange(b, on.Column, on.Position)});
             }
         return moves;
     }
@@ -262,12 +247,13 @@ class Searcher {
                     const BuildSlotRecord& target = trial_.Build()[to.Column][to.Position];
                     std::vector<BuildChange> move;
                     for (const int j : pieces)
-                        move.push_back(Put(source.Slots[j], from.Column, from.Position, j, EnhSlotRecord{}));
+                        move.push_back(
+                            SlotChange(source.Slots[j], from.Column, from.Position, j, EnhSlotRecord{}));
                     std::size_t placed = 0;
                     for (int j = 1; j <= EnhSlotCount && placed < pieces.size(); ++j)
                         if (IsEmpty(target.Slots[j]))
-                            move.push_back(Put(target.Slots[j], to.Column, to.Position, j,
-                                               source.Slots[pieces[placed++]]));
+                            move.push_back(SlotChange(target.Slots[j], to.Column, to.Position, j,
+                                                      source.Slots[pieces[placed++]]));
                     if (placed == pieces.size()) moves.push_back(std::move(move));
                 }
             }

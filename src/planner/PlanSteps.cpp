@@ -2,6 +2,7 @@
 
 #include "model/BuildPositions.h"
 #include "model/Workspace.h"
+#include "planner/PlanClicks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,6 @@
 namespace vt {
 
 namespace {
-
-bool IsEmpty(const EnhSlotRecord& slot) {
-    return slot.Class == ecNone;
-}
 
 // What one power's slots hold that the target's do not, and what they lack;
 // the order of the slots does not matter.
@@ -52,22 +49,19 @@ std::vector<BuildChange> Differences(const PlanTrial& trial, const EntryBuildTab
         for (int n = 1; n <= PositionCount; ++n) {
             const BuildSlotRecord& now = build[g][n];
             if (now.Active != target[g][n].Active) {
-                changes.push_back({now.Active ? ChangeKind::PowerOff : ChangeKind::PowerOn, g, n, 0, {}});
+                changes.push_back(PowerChange(now, g, n));
                 ++count;
             }
             const SlotDifference d = Compare(now, target[g][n]);
             count += d.Surplus.size() + d.Missing.size();
             for (const int k : d.Surplus) {
                 for (const EnhSlotRecord& m : d.Missing)
-                    changes.push_back({ChangeKind::ReplaceSlot, g, n, k, m});
-                changes.push_back({ChangeKind::ReplaceSlot, g, n, k, EnhSlotRecord{}});
+                    changes.push_back(SlotChange(now.Slots[k], g, n, k, m));
+                changes.push_back(SlotChange(now.Slots[k], g, n, k, EnhSlotRecord{}));
             }
-            int empty = 0;
-            for (int k = EnhSlotCount; k >= 1; --k)
-                if (IsEmpty(now.Slots[k])) empty = k;
-            if (empty != 0)
+            if (const int empty = FirstEmpty(now); empty != 0)
                 for (const EnhSlotRecord& m : d.Missing)
-                    changes.push_back({ChangeKind::FillSlot, g, n, empty, m});
+                    changes.push_back(SlotChange(now.Slots[empty], g, n, empty, m));
         }
     return changes;
 }
