@@ -23,7 +23,8 @@ shoot() {
     sleep 4
     eval "$(xdotool search --sync --name "Halvek.s City" getwindowgeometry --shell | head -3)"
     MX=$X MY=$Y
-    xdotool mousemove $((MX + 139)) $((MY + 7)) click 1; sleep 0.5; xdotool key Up Return; sleep 2
+    # "What next?" is the last entry but one of the Window menu ("Plan" is last).
+    xdotool mousemove $((MX + 139)) $((MY + 7)) click 1; sleep 0.5; xdotool key Up Up Return; sleep 2
     advice=$(xdotool search --sync --name "What next" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$advice")"
     AX=$X AY=$Y AW=$WIDTH AH=$HEIGHT

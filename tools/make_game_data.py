@@ -1719,6 +1719,8 @@ RELEASES = [
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
+    # A new output folder is made, with the help folder inside it.
+    os.makedirs(os.path.join(folder, "help"), exist_ok=True)
     for release in RELEASES:
         name = release["file"] + ".cohpwr"
         with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
@@ -1726,7 +1728,6 @@ def main():
         with open(os.path.join(folder, release["file"] + " Default.cohset"), "w", encoding="latin-1",
                   newline="") as f:
             f.write(comparison_file(release, name))
-    os.makedirs(os.path.join(folder, "help"), exist_ok=True)
     with open(os.path.join(folder, "help", "sources.html"), "w", encoding="utf-8", newline="") as f:
         f.write(sources_page())
 

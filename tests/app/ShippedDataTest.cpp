@@ -42,11 +42,13 @@ bool IsWillpower(int entry) {
 TEST(ShippedDataSourceTest, FilesAreWhatTheScriptWrites) {
     if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     TempDir temp;
+    // A folder that does not exist yet: the script makes it.
+    const std::filesystem::path out = temp / "data";
     const std::string script = std::string(VELTRANE_SOURCE_DIR) + "/tools/make_game_data.py";
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + temp.path().string() + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("python3 '" + script + "' '" + out.string() + "'").c_str()), 0);
     for (const char* name :
          {"I11.cohpwr", "I10.cohpwr", "I11 Default.cohset", "I10 Default.cohset", "help/sources.html"})
-        EXPECT_TRUE(ReadText(temp / name) == ReadText(DataFolder / name))
+        EXPECT_TRUE(ReadText(out / name) == ReadText(DataFolder / name))
             << name << " differs from what the script writes";
 }
 
