@@ -34,10 +34,6 @@ struct Snapshot {
 
 } // namespace
 
-bool WithinSlotBudget(const SlotCounts& before, const SlotCounts& after) {
-    return after.Used <= before.Used || after.Used <= after.Available;
-}
-
 struct ChangeTrials::Scratch {
     Scratch(Workspace& scratch, const DamageRatioSettings& ratios, int c)
         : ws(scratch), tray(scratch, view), editor(scratch, queue, view, tray),

@@ -18,11 +18,6 @@ namespace vt {
 
 struct Workspace;
 
-// The one slot budget rule: a change may not leave Slots Used above Slots
-// Available when it raises Slots Used. A change that does not raise it (a
-// replacement, a power switched off) is allowed on a build already over.
-bool WithinSlotBudget(const SlotCounts& before, const SlotCounts& after);
-
 struct TrialOutcome {
     bool Made = false;         // the rules accepted the click and the build changed
     bool WithinBudget = false; // WithinSlotBudget

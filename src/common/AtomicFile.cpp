@@ -15,18 +15,6 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const mode_t* wanted,
                      std::string* error) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -47,9 +35,7 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, 
     } else if (::stat(path.c_str(), &existing) == 0) {
         mode = existing.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = static_cast<mode_t>(NewFileMode());
     }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int savedErrno = errno;
@@ -62,6 +48,22 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, 
 }
 
 } // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+unsigned NewFileMode(bool executable) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return (executable ? 0777U : 0666U) & ~static_cast<unsigned>(mask);
+}
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     return WriteAtomically(path, bytes, nullptr, error);

@@ -22,4 +22,12 @@ bool WriteFileAtomicallyWithMode(const std::filesystem::path& path, std::string_
 // mount included. reason receives the system's text when not.
 bool CanCreateFilesIn(const std::filesystem::path& folder, std::string& reason);
 
+// Writes all of bytes to the descriptor, resuming after interruptions; false
+// on a write error.
+bool WriteAll(int fd, std::string_view bytes);
+
+// The permission bits a new file gets: 0666 (0777 for one that is run) less
+// the umask.
+unsigned NewFileMode(bool executable = false);
+
 } // namespace vt

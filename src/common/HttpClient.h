@@ -3,7 +3,10 @@
 // lives in common/ui.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +22,15 @@ struct HttpOptions {
     // as surely as one that sends nothing.
     int TotalMs = 15000;
 };
+
+// What is left of totalMs since started, for the next transfer of a run that
+// shares one time limit: at least 1 ms, so a late transfer fails at once.
+inline int RemainingMs(int totalMs, std::chrono::steady_clock::time_point started) {
+    const std::int64_t spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    return static_cast<int>(std::clamp<std::int64_t>(totalMs - spent, 1, std::max(totalMs, 1)));
+}
 
 struct HttpOutcome {
     bool Finished = false; // the whole body arrived without a transport error or abort

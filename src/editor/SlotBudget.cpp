@@ -34,6 +34,10 @@ std::string SlotsUsedText(const SlotCounts& counts) {
     return std::string(SlotsUsedLabel) + std::to_string(counts.Used);
 }
 
+bool WithinSlotBudget(const SlotCounts& before, const SlotCounts& after) {
+    return after.Used <= before.Used || after.Used <= after.Available;
+}
+
 std::string SlotsAvailableText(const SlotCounts& counts) {
     return std::string(SlotsAvailableLabel) + std::to_string(counts.Available);
 }

@@ -24,6 +24,11 @@ struct SlotCounts {
 // validity of their enhancements.
 SlotCounts CountSlots(const Workspace& ws, int c, int at);
 
+// The one slot budget rule: a change may not leave Slots Used above Slots
+// Available when it raises Slots Used. A change that does not raise it (a
+// replacement, a power switched off) is allowed on a build already over.
+bool WithinSlotBudget(const SlotCounts& before, const SlotCounts& after);
+
 std::string SlotsUsedText(const SlotCounts& counts);
 std::string SlotsAvailableText(const SlotCounts& counts);
 

@@ -23,22 +23,6 @@ constexpr mode_t OwnFolderMode = 0700;
 // Permission bits a replaced file keeps: never setuid, setgid or sticky.
 constexpr mode_t PermissionBits = 0777;
 
-mode_t NewFileMode(bool executable) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return (executable ? 0777 : 0666) & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // A new, empty file in the folder under a name of its own, made exclusively
 // (links not followed), so nothing already in the folder is ever opened.
 int CreateTempIn(int folder, std::string& name) {
@@ -259,7 +243,7 @@ bool DiskFileSystem::Decompress(const std::filesystem::path& archive, const std:
     const DecompressLimits limits{
         maxSize, [&hash](const std::uint8_t* data, std::size_t count) { hash.Add(data, count); }};
     // Decoded into the exclusive file made above, never a file reopened by name.
-    bool ok = DecompressDescriptors(in, out, limits).Ok && ::fchmod(out, NewFileMode(false)) == 0;
+    bool ok = DecompressDescriptors(in, out, limits).Ok && ::fchmod(out, NewFileMode()) == 0;
     ::close(in);
     ok = ::close(out) == 0 && ok;
     if (ok && ::renameat(into.Fd(), temp.c_str(), into.Fd(), output.filename().c_str()) == 0) {

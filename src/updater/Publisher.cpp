@@ -58,10 +58,6 @@ bool IsPrintableLine(const std::string& text) {
     });
 }
 
-bool SameDescription(const UpdateDescription& a, const UpdateDescription& b) {
-    return a.Version == b.Version && a.Sequence == b.Sequence && a.Entries == b.Entries;
-}
-
 } // namespace
 
 std::string ArchiveNameFor(const std::string& fileName) {
@@ -135,7 +131,7 @@ PublishResult PublishUpdate(const PublishRequest& request) {
     const std::string text = UpdateDescriptionText(description);
     const std::string signature = SignUpdateDescription(text, secretKey);
     const auto readBack = ReadUpdateDescription(text, signature, secretKey.PublicKeyHex());
-    if (!readBack || !SameDescription(*readBack, description))
+    if (!readBack || *readBack != description)
         return Failure("The update description would not read back as written");
     if (!WriteLastSequence(request.KeyFile, sequence, error) ||
         !WriteFileAtomically(request.OutFolder / DescriptionFileName, text, &error) ||

@@ -20,17 +20,6 @@ constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr std::size_t KeyFileCeiling = 4096;
 constexpr std::size_t SequenceFileCeiling = 64;
 
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Memory that is locked while in use and wiped when released.
 class LockedBuffer {
   public:
@@ -113,8 +102,8 @@ bool CreatePublisherKeyFile(const std::filesystem::path& file, std::string& publ
     LockedBuffer line(SecretKey::HexSize + 1);
     secret.WriteHex(line.Data());
     line.Data()[SecretKey::HexSize] = '\n';
-    const bool ok = ::fchmod(fd.Get(), OwnerOnly) == 0 && WriteAll(fd.Get(), line.Data(), line.Size()) &&
-                    ::fsync(fd.Get()) == 0;
+    const bool ok = ::fchmod(fd.Get(), OwnerOnly) == 0 &&
+                    WriteAll(fd.Get(), std::string_view(line.Data(), line.Size())) && ::fsync(fd.Get()) == 0;
     if (!ok) {
         ::unlink(file.c_str());
         error = "Cannot write " + file.string();

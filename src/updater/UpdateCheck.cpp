@@ -38,9 +38,7 @@ void VersionCheck::Fetch(std::string_view name, std::size_t limit, bool enough, 
     response_.clear();
     HttpOptions options = VersionCheckOptions;
     options.PieceSize = std::min<std::size_t>(limit, 1024);
-    const auto spent =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
-    options.TotalMs = std::max(1, VersionCheckTotalMs - static_cast<int>(spent.count()));
+    options.TotalMs = RemainingMs(VersionCheckTotalMs, started_);
     auto transfer = http_->Get(
         UpdateFileUrl(source_.BaseUrl, name), options,
         [this, limit](std::string_view piece) {

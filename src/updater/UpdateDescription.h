@@ -30,6 +30,8 @@ struct UpdateDescription {
     // goes back to a lower one, so an old signed description cannot be replayed.
     std::int64_t Sequence = 0;
     std::vector<UpdateEntry> Entries; // in the description's order
+
+    bool operator==(const UpdateDescription&) const = default;
 };
 
 inline constexpr std::string_view DescriptionFileName = "updater.cohini";

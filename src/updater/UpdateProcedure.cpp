@@ -295,9 +295,7 @@ void UpdateProcedure::CheckDownloadSignature() {
     if (CheckCancelled(CheckRow)) return EndCheck(false);
     const std::string name(SignatureFileName);
     // What the description left of the time for both.
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - descriptionStarted_);
-    const int left = std::max(1, DescriptionTotalMs - static_cast<int>(spent.count()));
+    const int left = RemainingMs(DescriptionTotalMs, descriptionStarted_);
     StartDownload({name, name, false, SignatureCeiling, true, left, [this](bool ok) {
                        // A description nobody signed is as good as an unreadable one.
                        if (!ok) return FailCheck("Error reading update information");

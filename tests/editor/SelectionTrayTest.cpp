@@ -92,6 +92,34 @@ TEST_F(SelectionTrayTest, SetAndOptionComeBackAfterAnotherGrade) {
     EXPECT_EQ(ws->IOSets[C][13].FirstOption, 3);
 }
 
+// A piece picked up on someone's behalf moves the choice and what the sets
+// remember; putting the state back leaves no trace of it, on a later grade
+// change either.
+TEST_F(SelectionTrayTest, RestoreUndoesAPickUpAndTheSetsMemory) {
+    InventionSets(ecRECRED, 12, 2);
+    Choose(ecRECRED, egIO);
+    tray.EnhOptionChange(1);
+    const TrayState held = tray.State();
+    ASSERT_EQ(S().TraySet, 12);
+    ASSERT_EQ(S().TrayOption, 2);
+
+    tray.PickUp(EnhSlotRecord{ecRECRED, egIO, 1, 13, 3});
+    ASSERT_EQ(PlacedBy(S()), (EnhSlotRecord{ecRECRED, egIO, 1, 13, 3}));
+    ASSERT_TRUE(ws->IOSets[C][13].FirstOfClass);
+    ASSERT_NE(tray.State(), held);
+
+    tray.Restore(held);
+    EXPECT_EQ(tray.State(), held);
+    EXPECT_TRUE(ws->IOSets[C][12].FirstOfClass);
+    EXPECT_FALSE(ws->IOSets[C][13].FirstOfClass);
+    EXPECT_EQ(ws->IOSets[C][12].FirstOption, 2);
+    EXPECT_EQ(ws->IOSets[C][13].FirstOption, 1);
+    tray.TrayClick(TrayRow::Grade, egSO);
+    tray.TrayClick(TrayRow::Grade, egIO);
+    EXPECT_EQ(S().TraySet, 12);
+    EXPECT_EQ(S().TrayOption, 2);
+}
+
 TEST_F(SelectionTrayTest, GradeWithoutSetsLeavesNoneChosen) {
     Choose(ecFEAR, egIO);
     EXPECT_EQ(S().TraySet, 0);
