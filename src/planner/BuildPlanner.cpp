@@ -46,25 +46,43 @@ Plan MakePlan(const Workspace& ws, const DamageRatioSettings& ratios, const Plan
                                   std::chrono::duration<double>(std::max(0.0, question.Seconds)));
 
     // The work is split by search, never by race: search i depends only on the
-    // question, the seed and i, whichever worker takes it.
-    std::vector<std::optional<SearchResult>> results(static_cast<std::size_t>(question.Restarts));
+    // question, the seed and i, whichever worker takes it. Each worker keeps
+    // only its best search (of equal figures the lowest numbered), so the
+    // memory does not grow with the number of searches.
+    const int workerCount = WorkerCount(question);
+    std::vector<std::optional<SearchResult>> bests(static_cast<std::size_t>(workerCount));
+    std::vector<int> bestNumbers(static_cast<std::size_t>(workerCount), 0);
     std::atomic<int> next{0};
-    auto work = [&] {
+    auto work = [&](int w) {
         PlanTrial trial(ws, ratios, question);
         const PlanTrial::State start = trial.Save();
+        std::optional<SearchResult>& kept = bests[static_cast<std::size_t>(w)];
         for (int i = next++; i < question.Restarts && !limits.Reached(); i = next++) {
-            results[static_cast<std::size_t>(i)] = Search(trial, start, ratios, i, question.Seed, limits);
-            if (results[static_cast<std::size_t>(i)]->Finished) control.RestartsDone.fetch_add(1);
+            SearchResult result = Search(trial, start, ratios, i, question.Seed, limits);
+            if (result.Finished) control.RestartsDone.fetch_add(1);
+            if (!kept || result.Figure > kept->Figure) {
+                kept = std::move(result);
+                bestNumbers[static_cast<std::size_t>(w)] = i;
+            }
         }
     };
     std::vector<std::thread> workers;
-    for (int w = 1; w < WorkerCount(question); ++w) workers.emplace_back(work);
-    work();
+    for (int w = 1; w < workerCount; ++w) workers.emplace_back(work, w);
+    work(0);
     for (std::thread& worker : workers) worker.join();
 
     const SearchResult* best = nullptr;
-    for (const std::optional<SearchResult>& result : results)
-        if (result && (!best || result->Figure > best->Figure)) best = &*result;
+    int bestNumber = 0;
+    for (std::size_t w = 0; w < bests.size(); ++w) {
+        const std::optional<SearchResult>& result = bests[w];
+        if (!result) continue;
+        const bool better = !best || result->Figure > best->Figure ||
+                            (result->Figure == best->Figure && bestNumbers[w] < bestNumber);
+        if (better) {
+            best = &*result;
+            bestNumber = bestNumbers[w];
+        }
+    }
 
     PlanTrial trial(ws, ratios, question);
     const BuildScore before = trial.Score();
